@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include <string>
+
 namespace {
 
 constexpr const char* kDefaultLibraryName = "libaafcoapi.so";
@@ -18,12 +20,34 @@ LoadedLibrary& loaded() {
   return library;
 }
 
+// The folder of the module (program or shared library) this loader is
+// linked into, with a trailing slash; empty when it cannot be found.
+std::string loaderFolder() {
+  Dl_info info{};
+  if (!dladdr(reinterpret_cast<void*>(&loaded), &info) || !info.dli_fname) return std::string();
+  std::string path = info.dli_fname;
+  std::string::size_type slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// A plain library name is looked for first beside the module that holds the
+// loader (as an $ORIGIN run path would find it), then on the usual search
+// path. The folder is tried explicitly because dlopen's own use of the
+// caller's run path is lost when a sanitizer runtime intercepts dlopen.
+void* openLibrary(const char* name) {
+  if (!std::string(name).empty() && std::string(name).find('/') == std::string::npos) {
+    std::string beside = loaderFolder() + name;
+    if (void* handle = dlopen(beside.c_str(), RTLD_NOW | RTLD_LOCAL)) return handle;
+  }
+  return dlopen(name, RTLD_NOW | RTLD_LOCAL);
+}
+
 }  // namespace
 
 HRESULT AAFLoad(const char* dllname) {
   LoadedLibrary& library = loaded();
   if (library.handle) return AAFRESULT_SUCCESS;
-  void* handle = dlopen(dllname ? dllname : kDefaultLibraryName, RTLD_NOW | RTLD_LOCAL);
+  void* handle = openLibrary(dllname ? dllname : kDefaultLibraryName);
   if (!handle) return AAFRESULT_DLL_LOAD_FAILED;
   auto open = reinterpret_cast<OpenExistingReadFn>(dlsym(handle, "AAFFileOpenExistingRead"));
   if (!open) {

@@ -1,0 +1,33 @@
+// The "properties" stream of an object storage: its entries (pid, stored
+// form, value bytes), checked against the stream's length.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "AAFTypes.h"
+
+namespace aafstored {
+
+struct StoredProperty {
+  aafUInt16 pid = 0;
+  aafUInt16 form = 0;
+  aafUInt32 offset = 0;  // of the value in the stream
+  aafUInt16 length = 0;
+};
+
+struct PropertiesStream {
+  std::shared_ptr<const std::vector<aafUInt8>> bytes;
+  // Entries present, in ascending pid (ObjClass left out).
+  std::vector<StoredProperty> properties;
+
+  const StoredProperty* find(aafUInt16 pid) const;
+  const aafUInt8* valueBytes(const StoredProperty& prop) const { return bytes->data() + prop.offset; }
+};
+
+// Parses the stream. AAFRESULT_INVALID_BYTEORDER for a byte order other than
+// little-endian; AAFRESULT_BAD_PROP when the entries do not fit the stream or
+// a pid occurs twice.
+HRESULT parsePropertiesStream(std::shared_ptr<const std::vector<aafUInt8>> bytes, PropertiesStream& out);
+
+}  // namespace aafstored

@@ -1,0 +1,88 @@
+#include "StoredObject.h"
+
+#include <algorithm>
+#include <cstring>
+#include <numeric>
+
+#include "AAFResult.h"
+#include "StoredForm.h"
+
+namespace aafstored {
+
+HRESULT StoredObject::load(const aafcfb::Storage& storage, std::shared_ptr<const StoredObject>& out) {
+  auto bytes = std::make_shared<std::vector<aafUInt8>>();
+  if (AAFRESULT_FAILED(storage.readStream("properties", *bytes))) return AAFRESULT_BAD_PROP;
+  auto object = std::make_shared<StoredObject>();
+  object->storage_ = &storage;
+  HRESULT hr = parsePropertiesStream(std::move(bytes), object->properties_);
+  if (AAFRESULT_FAILED(hr)) return hr;
+  out = std::move(object);
+  return AAFRESULT_SUCCESS;
+}
+
+HRESULT StoredObject::storedName(const StoredProperty& prop, std::string& name) const {
+  const aafUInt8* bytes = properties_.valueBytes(prop);
+  std::size_t size = prop.length;
+  // A data stream's name follows one byte-order byte.
+  if (prop.form == kFormDataStream) {
+    if (size < 1) return AAFRESULT_BAD_PROP;
+    ++bytes;
+    --size;
+  }
+  return decodeStoredName(bytes, size, name) ? AAFRESULT_SUCCESS : AAFRESULT_BAD_PROP;
+}
+
+HRESULT StoredObject::strongChild(const StoredProperty& prop, const aafcfb::Storage*& child) const {
+  if (prop.form != kFormStrongRef) return AAFRESULT_BAD_PROP;
+  std::string name;
+  HRESULT hr = storedName(prop, name);
+  if (AAFRESULT_FAILED(hr)) return hr;
+  child = storage_->storage(name);
+  return child ? AAFRESULT_SUCCESS : AAFRESULT_NULLOBJECT;
+}
+
+HRESULT StoredObject::strongIndex(const StoredProperty& prop, StrongCollectionIndex& index) const {
+  if (prop.form != kFormStrongRefVector && prop.form != kFormStrongRefSet) return AAFRESULT_BAD_PROP;
+  std::string name;
+  HRESULT hr = storedName(prop, name);
+  if (AAFRESULT_FAILED(hr)) return hr;
+  std::vector<aafUInt8> bytes;
+  if (AAFRESULT_FAILED(storage_->readStream(indexStreamName(name), bytes))) return AAFRESULT_NULLOBJECT;
+  return prop.form == kFormStrongRefSet ? parseStrongSetIndex(bytes, index) : parseStrongVectorIndex(bytes, index);
+}
+
+HRESULT StoredObject::strongElements(const StoredProperty& prop, bool keyOrder,
+                                     std::vector<const aafcfb::Storage*>& out) const {
+  StrongCollectionIndex index;
+  HRESULT hr = strongIndex(prop, index);
+  if (AAFRESULT_FAILED(hr)) return hr;
+  std::string name;
+  storedName(prop, name);
+  std::vector<std::size_t> order(index.localKeys.size());
+  std::iota(order.begin(), order.end(), 0);
+  if (keyOrder && prop.form == kFormStrongRefSet) {
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+      return std::memcmp(index.key(a), index.key(b), index.keySize) < 0;
+    });
+  }
+  out.clear();
+  out.reserve(order.size());
+  for (std::size_t i : order) {
+    const aafcfb::Storage* element = storage_->storage(elementStorageName(name, index.localKeys[i]));
+    if (!element) return AAFRESULT_NULLOBJECT;
+    out.push_back(element);
+  }
+  return AAFRESULT_SUCCESS;
+}
+
+HRESULT StoredObject::weakIndex(const StoredProperty& prop, WeakCollectionIndex& index) const {
+  if (prop.form != kFormWeakRefVector && prop.form != kFormWeakRefSet) return AAFRESULT_BAD_PROP;
+  std::string name;
+  HRESULT hr = storedName(prop, name);
+  if (AAFRESULT_FAILED(hr)) return hr;
+  std::vector<aafUInt8> bytes;
+  if (AAFRESULT_FAILED(storage_->readStream(indexStreamName(name), bytes))) return AAFRESULT_NULLOBJECT;
+  return parseWeakCollectionIndex(bytes, index);
+}
+
+}  // namespace aafstored

@@ -1,0 +1,45 @@
+// One stored object: an object storage with its parsed properties stream,
+// and navigation to the storages its strong references name.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CompoundFile.h"
+#include "IndexStreams.h"
+#include "PropertiesStream.h"
+
+namespace aafstored {
+
+class StoredObject {
+ public:
+  // AAFRESULT_BAD_PROP (or the properties stream's own status) when the
+  // storage has no readable, well-formed properties stream.
+  static HRESULT load(const aafcfb::Storage& storage, std::shared_ptr<const StoredObject>& out);
+
+  const aafcfb::Storage& storage() const { return *storage_; }
+  const aafUID_t& classId() const { return storage_->clsid(); }
+  const PropertiesStream& properties() const { return properties_; }
+  const StoredProperty* find(aafUInt16 pid) const { return properties_.find(pid); }
+
+  // The stored name held by a reference, collection or stream property.
+  HRESULT storedName(const StoredProperty& prop, std::string& name) const;
+  // The child storage of a strong reference; AAFRESULT_NULLOBJECT when the
+  // storage it names does not exist.
+  HRESULT strongChild(const StoredProperty& prop, const aafcfb::Storage*& child) const;
+  // The parsed index of a strong-reference vector or set.
+  HRESULT strongIndex(const StoredProperty& prop, StrongCollectionIndex& index) const;
+  // The element storages of a strong-reference vector or set. keyOrder:
+  // sets are given in ascending order of their keys' bytes, else in index
+  // order. AAFRESULT_NULLOBJECT when an element's storage does not exist.
+  HRESULT strongElements(const StoredProperty& prop, bool keyOrder, std::vector<const aafcfb::Storage*>& out) const;
+  // The parsed index of a weak-reference vector or set.
+  HRESULT weakIndex(const StoredProperty& prop, WeakCollectionIndex& index) const;
+
+ private:
+  const aafcfb::Storage* storage_ = nullptr;
+  PropertiesStream properties_;
+};
+
+}  // namespace aafstored
