@@ -85,7 +85,7 @@ class StructureChecker {
     const std::uint16_t major = le16(h + kMajorVersionOffset);
     const std::uint16_t sectorShift = le16(h + kSectorShiftOffset);
     if (!((major == 3 && sectorShift == 9) || (major == 4 && sectorShift == 12))) return false;
-    if ( le16(h + kMiniSectorShiftOffset) != kMiniSectorShift ||
+    if (le16(h + kByteOrderOffset) != kByteOrderMark || le16(h + kMiniSectorShiftOffset) != kMiniSectorShift ||
         le32(h + kMiniStreamCutoffOffset) != kMiniStreamCutoff) {
       return false;
     }
@@ -94,7 +94,6 @@ class StructureChecker {
     // Sectors that start inside the file; the header takes the first slot.
     const std::uint64_t fileSectors = fileSize_ > sectorSize_ ? unitsFor(fileSize_ - sectorSize_, sectorSize_) : 0;
     fatSectorCount_ = le32(h + kFatSectorCountOffset);
-    if (fatSectorCount_ > fileSectors) return false;
     // Every sector followed must lie in the file and have a FAT entry.
     claims_ = SectorClaims(std::min(fileSectors, std::uint64_t(fatSectorCount_) * entriesPerSector()));
     firstDirectorySector_ = le32(h + kFirstDirectorySectorOffset);

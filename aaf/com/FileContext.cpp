@@ -1,10 +1,8 @@
 #include "FileContext.h"
 
-#include <cstring>
 
 #include "AAFResult.h"
 #include "DefinitionObjects.h"
-#include "MetaDictionaryReader.h"
 #include "StoredForm.h"
 
 namespace aafcom {
@@ -16,15 +14,6 @@ namespace {
 // Weak references into the meta-dictionary name class and type definitions.
 constexpr aafUInt16 kPidClassDefinitions = 0x0003;
 constexpr aafUInt16 kPidTypeDefinitions = 0x0004;
-
-HRESULT loadChild(FileContext& context, const StoredObject& parent, aafUInt16 pid,
-                  std::shared_ptr<const StoredObject>& child) {
-  const aafstored::StoredProperty* prop = parent.find(pid);
-  if (!prop) return AAFRESULT_BADHEAD;
-  const aafcfb::Storage* storage = nullptr;
-  if (AAFRESULT_FAILED(parent.strongChild(*prop, storage))) return AAFRESULT_BADHEAD;
-  return AAFRESULT_FAILED(context.object(*storage, child)) ? AAFRESULT_BADHEAD : AAFRESULT_SUCCESS;
-}
 
 }  // namespace
 
@@ -38,45 +27,14 @@ void FileContext::release() {
 
 HRESULT FileContext::open(const std::string& path, FileContext** out) {
   if (!out) return AAFRESULT_NULL_PARAM;
+  std::shared_ptr<aafstored::StoredFile> file;
+  HRESULT hr = aafstored::StoredFile::open(path, file);
+  if (AAFRESULT_FAILED(hr)) return hr;
   auto* context = new FileContext();
-  HRESULT hr = context->load(path);
-  if (AAFRESULT_FAILED(hr)) {
-    context->release();
-    return hr;
-  }
+  context->model_ = aafmodel::MetaModel::over(file->model());
+  context->file_ = std::move(file);
   *out = context;
   return AAFRESULT_SUCCESS;
-}
-
-HRESULT FileContext::load(const std::string& path) {
-  HRESULT hr = aafcfb::openCompoundFile(path, file_);
-  if (AAFRESULT_FAILED(hr)) return hr;
-  const aafcfb::Storage& rootStorage = file_->root();
-  if (AAFRESULT_FAILED(object(rootStorage, root_))) return AAFRESULT_BADHEAD;
-
-  std::vector<aafUInt8> table;
-  if (AAFRESULT_FAILED(rootStorage.readStream("referenced properties", table))) return AAFRESULT_BADHEAD;
-  hr = referencedProperties_.parse(table);
-  if (AAFRESULT_FAILED(hr)) return hr;
-
-  std::shared_ptr<const StoredObject> metaDictionary;
-  hr = loadChild(*this, *root_, aafstored::kPidRootMetaDictionary, metaDictionary);
-  if (AAFRESULT_SUCCEEDED(hr)) hr = loadChild(*this, *root_, aafstored::kPidRootHeader, header_);
-  if (AAFRESULT_FAILED(hr)) return hr;
-
-  model_ = aafmodel::MetaModel::withBuiltins();
-  return aafstored::readMetaDictionary(*metaDictionary, *model_);
-}
-
-HRESULT FileContext::object(const aafcfb::Storage& storage, std::shared_ptr<const StoredObject>& out) {
-  auto it = objects_.find(&storage);
-  if (it != objects_.end()) {
-    out = it->second;
-    return AAFRESULT_SUCCESS;
-  }
-  HRESULT hr = StoredObject::load(storage, out);
-  if (AAFRESULT_SUCCEEDED(hr)) objects_.emplace(&storage, out);
-  return hr;
 }
 
 IAAFTypeDef* FileContext::typeDef(const aafmodel::TypeDefinition& type) {
@@ -107,7 +65,7 @@ HRESULT FileContext::registerTypeDef(IAAFTypeDef* typeDef) { return definitions_
 
 HRESULT FileContext::findSetElement(const aafstored::WeakReference& ref, const std::vector<aafUInt16>& path,
                                     const aafcfb::Storage*& element) {
-  std::shared_ptr<const StoredObject> current = root_;
+  std::shared_ptr<const StoredObject> current = file_->root();
   for (std::size_t i = 0; i + 1 < path.size(); ++i) {
     const aafstored::StoredProperty* prop = current->find(path[i]);
     const aafcfb::Storage* child = nullptr;
@@ -115,30 +73,12 @@ HRESULT FileContext::findSetElement(const aafstored::WeakReference& ref, const s
     HRESULT hr = object(*child, current);
     if (AAFRESULT_FAILED(hr)) return hr;
   }
-  const aafstored::StoredProperty* set = current->find(path.back());
-  if (!set || set->form != aafstored::kFormStrongRefSet) return AAFRESULT_OBJECT_NOT_FOUND;
-
-  auto& keys = setKeys_[{&current->storage(), path.back()}];
-  if (keys.empty()) {
-    aafstored::StrongCollectionIndex index;
-    HRESULT hr = current->strongIndex(*set, index);
-    if (AAFRESULT_FAILED(hr)) return hr;
-    std::string name;
-    current->storedName(*set, name);
-    for (std::size_t i = 0; i < index.localKeys.size(); ++i) {
-      const aafcfb::Storage* storage = current->storage().storage(aafstored::elementStorageName(name, index.localKeys[i]));
-      if (storage) keys.emplace(std::string(reinterpret_cast<const char*>(index.key(i)), index.keySize), storage);
-    }
-  }
-  auto it = keys.find(std::string(reinterpret_cast<const char*>(ref.key), ref.keySize));
-  if (it == keys.end()) return AAFRESULT_OBJECT_NOT_FOUND;
-  element = it->second;
-  return AAFRESULT_SUCCESS;
+  return file_->setElement(*current, path.back(), ref.key, ref.keySize, element);
 }
 
 HRESULT FileContext::resolveWeakReference(const aafstored::WeakReference& ref, IUnknown** out) {
   if (!out) return AAFRESULT_NULL_PARAM;
-  const std::vector<aafUInt16>* path = referencedProperties_.path(ref.tag);
+  const std::vector<aafUInt16>* path = file_->referencedProperties().path(ref.tag);
   if (!path || path->empty()) return AAFRESULT_OBJECT_NOT_FOUND;
 
   if (path->size() == 2 && (*path)[0] == aafstored::kPidRootMetaDictionary && ref.keySize == 16) {

@@ -1,20 +1,18 @@
-// Everything one open AAF file shares: the compound file, the meta-model,
-// the referenced-properties table, loaded objects, and the COM objects of
-// the definitions. Reference counted; every COM object of the file holds a
+// Everything one open of an AAF file shares: the stored file, the meta-model
+// (the file's, with what this open registers), and the COM objects of the
+// definitions. Reference counted; every COM object of the file holds a
 // reference, so the context lives as long as anything of the file is used.
 #pragma once
 
 #include <atomic>
-#include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "AAF.h"
-#include "CompoundFile.h"
 #include "MetaModel.h"
 #include "ReferencedProperties.h"
+#include "StoredFile.h"
 #include "StoredObject.h"
 
 namespace aafcom {
@@ -29,12 +27,14 @@ class FileContext {
   void addRef() { ++refs_; }
   void release();
 
+  // The file's meta-model, with what this open has registered in it.
   aafmodel::MetaModel& model() { return *model_; }
-  const aafstored::StoredObject& rootObject() const { return *root_; }
-  std::shared_ptr<const aafstored::StoredObject> headerObject() const { return header_; }
+  std::shared_ptr<const aafstored::StoredObject> headerObject() const { return file_->header(); }
 
   // The stored object of a storage, loaded once.
-  HRESULT object(const aafcfb::Storage& storage, std::shared_ptr<const aafstored::StoredObject>& out);
+  HRESULT object(const aafcfb::Storage& storage, std::shared_ptr<const aafstored::StoredObject>& out) {
+    return file_->object(storage, out);
+  }
 
   // The COM objects of definitions (owned by the context; their reference
   // counts are the context's). The pointer returned carries a reference.
@@ -55,19 +55,12 @@ class FileContext {
  private:
   FileContext();
   ~FileContext();
-  HRESULT load(const std::string& path);
   HRESULT findSetElement(const aafstored::WeakReference& ref, const std::vector<aafUInt16>& path,
                          const aafcfb::Storage*& element);
 
   std::atomic<ULONG> refs_{1};
-  std::unique_ptr<aafcfb::CompoundFile> file_;
+  std::shared_ptr<aafstored::StoredFile> file_;
   std::unique_ptr<aafmodel::MetaModel> model_;
-  aafstored::ReferencedProperties referencedProperties_;
-  std::shared_ptr<const aafstored::StoredObject> root_;
-  std::shared_ptr<const aafstored::StoredObject> header_;
-  std::unordered_map<const aafcfb::Storage*, std::shared_ptr<const aafstored::StoredObject>> objects_;
-  // Key bytes -> element storage, per set (owner storage and pid).
-  std::map<std::pair<const aafcfb::Storage*, aafUInt16>, std::map<std::string, const aafcfb::Storage*>> setKeys_;
   std::unique_ptr<DefinitionObjects> definitions_;
 };
 

@@ -6,12 +6,20 @@ namespace {
 // Type definitions can refer to each other in a file; a damaged file could
 // make them refer in a circle. Chains longer than this are treated as broken.
 constexpr int kMaxTypeDepth = 32;
+// The same for class hierarchies (the deepest real one has a handful of levels).
+constexpr int kMaxClassDepth = 64;
 }  // namespace
 
 std::unique_ptr<MetaModel> MetaModel::withBuiltins() {
   auto model = std::make_unique<MetaModel>();
   for (ClassDefinition& cls : builtinClassDefinitions()) model->addClass(std::move(cls));
   for (TypeDefinition& type : builtinTypeDefinitions()) model->addType(std::move(type));
+  return model;
+}
+
+std::unique_ptr<MetaModel> MetaModel::over(std::shared_ptr<const MetaModel> base) {
+  auto model = std::make_unique<MetaModel>();
+  model->base_ = std::move(base);
   return model;
 }
 
@@ -49,12 +57,14 @@ void MetaModel::addType(TypeDefinition def) {
 
 const ClassDefinition* MetaModel::findClass(const aafUID_t& id) const {
   auto it = classes_.find(id);
-  return it == classes_.end() ? nullptr : it->second.get();
+  if (it != classes_.end()) return it->second.get();
+  return base_ ? base_->findClass(id) : nullptr;
 }
 
 const TypeDefinition* MetaModel::findType(const aafUID_t& id) const {
   auto it = types_.find(id);
-  return it == types_.end() ? nullptr : it->second.get();
+  if (it != types_.end()) return it->second.get();
+  return base_ ? base_->findType(id) : nullptr;
 }
 
 const ClassDefinition* MetaModel::parentOf(const ClassDefinition& cls) const {
@@ -65,9 +75,8 @@ const ClassDefinition* MetaModel::parentOf(const ClassDefinition& cls) const {
 const PropertyDefinition* MetaModel::findProperty(const ClassDefinition& cls, aafUInt16 pid) const {
   const ClassDefinition* current = &cls;
   // The class hierarchy is a chain that ends at a root class; a file whose
-  // parents form a circle ends the search after as many steps as there are
-  // classes.
-  for (std::size_t steps = 0; current && steps <= classes_.size(); ++steps) {
+  // parents form a circle ends the search after a bounded number of steps.
+  for (int steps = 0; current && steps < kMaxClassDepth; ++steps) {
     for (const PropertyDefinition& prop : current->properties) {
       if (prop.pid == pid) return &prop;
     }
@@ -78,7 +87,7 @@ const PropertyDefinition* MetaModel::findProperty(const ClassDefinition& cls, aa
 
 bool MetaModel::isA(const ClassDefinition& cls, const aafUID_t& ancestor) const {
   const ClassDefinition* current = &cls;
-  for (std::size_t steps = 0; current && steps <= classes_.size(); ++steps) {
+  for (int steps = 0; current && steps < kMaxClassDepth; ++steps) {
     if (current->id == ancestor) return true;
     current = parentOf(*current);
   }

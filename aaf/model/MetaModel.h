@@ -64,8 +64,11 @@ class MetaModel {
  public:
   // A model holding the built-in definitions only.
   static std::unique_ptr<MetaModel> withBuiltins();
+  // An empty model whose lookups fall back to base: what is added to it
+  // stays in it, and base is never changed.
+  static std::unique_ptr<MetaModel> over(std::shared_ptr<const MetaModel> base);
 
-  // Adds a definition. A class that is already known keeps its properties
+  // Adds a definition. A class that this model already holds keeps its properties
   // and gains the new ones (matched by property AUID; the new one wins);
   // its other fields are replaced. A known type is replaced.
   void addClass(ClassDefinition def);
@@ -89,6 +92,7 @@ class MetaModel {
   const TypeDefinition* resolveRenames(const TypeDefinition& type) const;
 
  private:
+  std::shared_ptr<const MetaModel> base_;
   std::unordered_map<aafUID_t, std::unique_ptr<ClassDefinition>, AuidHash> classes_;
   std::unordered_map<aafUID_t, std::unique_ptr<TypeDefinition>, AuidHash> types_;
 };

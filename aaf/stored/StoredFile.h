@@ -1,0 +1,52 @@
+// One AAF file as stored: the compound file, its root and header objects,
+// the referenced-properties table and the meta-model read from its
+// meta-dictionary. It never changes once read, so every open of the same
+// unchanged file shares it: re-opening a file (which the extraction does for
+// every master-mob query) costs a stat, not a parse.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "CompoundFile.h"
+#include "MetaModel.h"
+#include "ReferencedProperties.h"
+#include "StoredObject.h"
+
+namespace aafstored {
+
+class StoredFile {
+ public:
+  // Opens the file, or shares the one read last when the path names the
+  // same, unchanged file (same device, inode, size, change and modification
+  // times). Statuses as AAFFileOpenExistingRead documents them.
+  static HRESULT open(const std::string& path, std::shared_ptr<StoredFile>& out);
+
+  std::shared_ptr<const aafmodel::MetaModel> model() const { return model_; }
+  const ReferencedProperties& referencedProperties() const { return referencedProperties_; }
+  const std::shared_ptr<const StoredObject>& root() const { return root_; }
+  const std::shared_ptr<const StoredObject>& header() const { return header_; }
+
+  // The stored object of a storage, loaded once.
+  HRESULT object(const aafcfb::Storage& storage, std::shared_ptr<const StoredObject>& out);
+  // The element of the strong-reference set (property pid of owner) whose
+  // key bytes equal key; AAFRESULT_OBJECT_NOT_FOUND when there is none.
+  HRESULT setElement(const StoredObject& owner, aafUInt16 pid, const aafUInt8* key, aafUInt8 keySize,
+                     const aafcfb::Storage*& element);
+
+ private:
+  HRESULT load(const std::string& path);
+
+  std::unique_ptr<aafcfb::CompoundFile> file_;
+  std::shared_ptr<const aafmodel::MetaModel> model_;
+  ReferencedProperties referencedProperties_;
+  std::shared_ptr<const StoredObject> root_;
+  std::shared_ptr<const StoredObject> header_;
+  std::unordered_map<const aafcfb::Storage*, std::shared_ptr<const StoredObject>> objects_;
+  // Key bytes -> element storage, per set (owner storage and pid).
+  std::map<std::pair<const aafcfb::Storage*, aafUInt16>, std::map<std::string, const aafcfb::Storage*>> setKeys_;
+};
+
+}  // namespace aafstored
