@@ -24,7 +24,6 @@ class SectorClaims {
     claimed_[sector] = true;
     return true;
   }
-  std::uint64_t count() const { return claimed_.size(); }
 
  private:
   std::vector<bool> claimed_;
@@ -59,7 +58,8 @@ struct DirectoryEntry {
 
 class StructureChecker {
  public:
-  explicit StructureChecker(GsfInput* file) : file_(file), fileSize_(static_cast<std::uint64_t>(gsf_input_size(file))) {}
+  explicit StructureChecker(GsfInput* file)
+      : file_(file), fileSize_(static_cast<std::uint64_t>(gsf_input_size(file))) {}
 
   bool run() {
     return readHeader() && readFat() && readMiniFat() && readDirectoryChain() && walkDirectoryTree();
@@ -94,6 +94,9 @@ class StructureChecker {
     // Sectors that start inside the file; the header takes the first slot.
     const std::uint64_t fileSectors = fileSize_ > sectorSize_ ? unitsFor(fileSize_ - sectorSize_, sectorSize_) : 0;
     fatSectorCount_ = le32(h + kFatSectorCountOffset);
+    // Each FAT sector is a sector of the file: this also bounds the FAT, and
+    // so the memory taken, by the size of the file.
+    if (fatSectorCount_ > fileSectors) return false;
     // Every sector followed must lie in the file and have a FAT entry.
     claims_ = SectorClaims(std::min(fileSectors, std::uint64_t(fatSectorCount_) * entriesPerSector()));
     firstDirectorySector_ = le32(h + kFirstDirectorySectorOffset);
@@ -140,6 +143,8 @@ class StructureChecker {
     return true;
   }
 
+  // A file without small streams may have no mini-FAT, its first sector
+  // given as either marker.
   bool readMiniFat() {
     const bool noMiniFat = firstMiniFatSector_ == kEndOfChain || firstMiniFatSector_ == kFreeSector;
     if (miniFatSectorCount_ == 0 && noMiniFat) return true;
