@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(build-essential cmake pkg-config libgsf-1-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libxml2-utils default-jdk-headless)
+          libbenchmark-dev libxml2-utils default-jdk-headless nlohmann-json3-dev)
 
 missing=()
 for p in "${packages[@]}"; do

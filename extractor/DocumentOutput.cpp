@@ -1,0 +1,112 @@
+#include "DocumentOutput.h"
+
+#include <cstdarg>
+#include <cstring>
+#include <vector>
+
+#include "TextUtils.h"
+#include "WideLiteral.h"
+
+namespace {
+
+// Elements whose value and end tag follow the start tag on the same line.
+const char* const kValueElements[] = {
+    "lastmodified",    "version",        "generationauid", "slotid",          "physicaltrackname",
+    "physicaltracknumber", "editrate",   "origin",         "starttime",       "starttime_frames",
+    "endtime_frames",  "position_frames", "starttime_24",  "endtime_24",      "position_24",
+    "starttime_25P",   "endtime_25P",    "position_25P",   "starttime_25",    "endtime_25",
+    "position_25",     "starttime_30D",  "endtime_30D",    "position_30D",    "starttime_30ND",
+    "endtime_30ND",    "position_30ND",  "starttime_30NP", "endtime_30NP",    "position_30NP",
+    "starttime_30NPD", "endtime_30NPD",  "position_30NPD", "starttime_60ND",  "endtime_60ND",
+    "position_60ND",   "starttime_60D",  "endtime_60D",    "position_60D",
+};
+
+constexpr WideLiteral kLessThan(u"<");
+constexpr WideLiteral kGreaterThan(u">");
+constexpr WideLiteral kEndTagOpen(u"</");
+constexpr WideLiteral kEndTagClose(u">\n");
+constexpr WideLiteral kLineFeed(u"\n");
+constexpr WideLiteral kTwoBlanks(u"  ");
+
+// Runs a wide element writer on a narrow name converted with the thread code
+// page; nothing for a null name.
+void withWideName(const char* name, FILE* file, void (*writer)(const unsigned short*, FILE*)) {
+  if (!name) return;
+  std::vector<unsigned short> wideName(2 * std::strlen(name) + 2, 0);
+  ansiToWide(wideName.data(), name);
+  writer(wideName.data(), file);
+}
+
+// True when name is one of the value elements (whole text, case-sensitive).
+bool isValueElement(const unsigned short* name) {
+  if (!name) return false;
+  for (const char* valueElement : kValueElements) {
+    if (ansiWideCompare(valueElement, name) == 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void writeWide(FILE* file, const unsigned short* text) {
+  if (!file || !text) return;
+  size_t length = wideLength(text);
+  if (length == 0) return;
+  std::vector<unsigned char> bytes(2 * length);
+  for (size_t i = 0; i < length; ++i) {
+    bytes[2 * i] = static_cast<unsigned char>(text[i] & 0xFF);
+    bytes[2 * i + 1] = static_cast<unsigned char>(text[i] >> 8);
+  }
+  std::fwrite(bytes.data(), 1, bytes.size(), file);
+}
+
+void printWide(FILE* file, const char* format, ...) {
+  if (!file || !format) return;
+  va_list arguments;
+  va_start(arguments, format);
+  va_list measuring;
+  va_copy(measuring, arguments);
+  int length = std::vsnprintf(nullptr, 0, format, measuring);
+  va_end(measuring);
+  if (length < 0) {
+    va_end(arguments);
+    return;
+  }
+  std::vector<char> text(static_cast<size_t>(length) + 1);
+  std::vsnprintf(text.data(), text.size(), format, arguments);
+  va_end(arguments);
+  std::vector<unsigned short> wide(2 * static_cast<size_t>(length) + 2, 0);
+  ansiToWide(wide.data(), text.data());
+  writeWide(file, wide.data());
+}
+
+void writeIndent(int level, FILE* file) {
+  for (int i = 0; i < level; ++i) writeWide(file, kTwoBlanks.units);
+}
+
+void openElement(const unsigned short* name, FILE* file) {
+  writeWide(file, kLessThan.units);
+  writeWide(file, name);
+  writeWide(file, kGreaterThan.units);
+  if (!isValueElement(name)) writeWide(file, kLineFeed.units);
+}
+
+void openElement(const char* name, FILE* file) {
+  withWideName(name, file, static_cast<void (*)(const unsigned short*, FILE*)>(&openElement));
+}
+
+void closeElement(const unsigned short* name, FILE* file) {
+  writeWide(file, kEndTagOpen.units);
+  writeWide(file, name);
+  writeWide(file, kEndTagClose.units);
+}
+
+void closeElement(const char* name, FILE* file) {
+  withWideName(name, file, static_cast<void (*)(const unsigned short*, FILE*)>(&closeElement));
+}
+
+void writeEmptyElement(const unsigned short* text, FILE* file) {
+  WideText withSlash(text);
+  withSlash.push_back('/');
+  openElement(withSlash.c_str(), file);
+}

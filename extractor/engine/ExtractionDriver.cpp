@@ -1,0 +1,114 @@
+// One extraction from start to end: the wide extractToXML.
+#include <cstdio>
+
+#include "AAF.h"
+#include "AAFMetaXMLExtractor.h"
+#include "AAFSmartPointer.h"
+#include "ComposedLogLine.h"
+#include "CurrentContext.h"
+#include "DocumentFrame.h"
+#include "ExtractionState.h"
+#include "Status.h"
+#include "TavroAppLog.h"
+#include "TextUtils.h"
+#include "platform/WidePathFile.h"
+
+namespace {
+
+WideText copyOfPath(const unsigned short* path) { return path ? WideText(path) : WideText(); }
+
+void logOpenFailure(const WideText& aafPath, HRESULT status) {
+  logWithPath("An Error Occured while opening the AAF file ", aafPath, " for read...");
+  if (status == AAFRESULT_NOT_AAF_FILE) {
+    logWithPath("File ", aafPath, " is not an AAF file...");
+  } else if (status == AAFRESULT_FILE_NOT_FOUND) {
+    logWithPath("File ", aafPath, " not found...");
+  } else {
+    logWithPath("Other error opening file ", aafPath, " ...");
+  }
+  gAppLog.logMessage("log", "Returning status 0x%x ...", static_cast<unsigned>(status));
+}
+
+void logOutcome(HRESULT status, const WideText& aafPath, const WideText& xmlPath) {
+  bool extractAll = gCurrentContext.getbExtractAll();
+  if (!EnhancementWritten) {
+    gAppLog.logMessage("log", "%s", "No Enhancements were dumped...");
+    if (!extractAll) {
+      logWithPath("Invalid filter criteria specified...\nThe AAF file \"", aafPath,
+                  "\" does not have any enhancement that satisfies the specified filter criteria.");
+    }
+  }
+  if (status < 0) {
+    logWithPath("Error(s) were encountered while extracting the AAF file ", aafPath, " ...");
+  } else if (!HasMetaTracks) {
+    gAppLog.logMessage("log", "%s",
+                       "Error: The AAF Composition does not have any Meta Tracks/Enhancements...\n"
+                       "Dumping only the Header of the AAF file...");
+  } else if (EnhancementWritten || extractAll) {
+    logWithPath("XML file ", xmlPath, " successfully created...");
+  } else {
+    logWithPath("Error(s) were encountered while extracting the AAF file ", aafPath, " ...");
+  }
+}
+
+// What every way out of an extraction releases, and the log it closes.
+void endExtraction(bool logOpened) {
+  releaseExtractionTexts();
+  releaseLogLineBuffer();
+  if (logOpened) gAppLog.closeLog();
+}
+
+}  // namespace
+
+bool AAFMetaXMLExtractor::extractToXML(unsigned short* xmlOutPath, unsigned short* aafInPath,
+                                       AAFExtractorContext context) {
+  resetExtractionState();
+  gCurrentContext = context;
+  bool logOpened = gAppLog.openLog(gCurrentContext.getLog(), "append");
+  gAppLog.setVerbose(gCurrentContext.getbVerboseLog());
+  const WideText aafPath = copyOfPath(aafInPath);
+  const WideText xmlPath = copyOfPath(xmlOutPath);
+
+  logWithPath("\nExtracting AAF File ", aafPath, " ...");
+  WalkMode = kWalkIdle;
+  logWithPath("Opening the AAF file ", aafPath, " for read...");
+  IAAFSmartPointer<IAAFFile> file;
+  HRESULT status = AAFFileOpenExistingRead(aafPath.c_str(), 0, &file);
+  if (status < 0) {
+    logOpenFailure(aafPath, status);
+    endExtraction(logOpened);
+    return false;
+  }
+
+  logWithPath("Creating the XML file ", xmlPath, " for write...");
+  FILE* xml = openWidePath(xmlPath.c_str(), "w+b");
+  if (!xml) {
+    logWithPath("The XML file ", xmlPath, " could not be opened for write...\nReturning...");
+    file->Close();
+    endExtraction(logOpened);
+    return false;
+  }
+  writeByteOrderMark(xml);
+
+  try {
+    SavedAafPath = aafPath;
+    IAAFSmartPointer<IAAFHeader> header;
+    throwIfFailed(file->GetHeader(&header));
+    IAAFSmartPointer<IAAFDictionary> dictionary;
+    throwIfFailed(header->GetDictionary(&dictionary));
+    writeDocumentStart(xml);
+    // The header summary, the collecting pass and the writing walk run here
+    // once the engine has them.
+    writeDocumentEnd(xml);
+  } catch (HRESULT failure) {
+    gAppLog.logMessage("log", "***Exception Caught. Returning Status : 0x%x ***\n", static_cast<unsigned>(failure));
+    status = failure;
+  }
+  releaseExtractionTexts();
+  file->Close();
+  logOutcome(status, aafPath, xmlPath);
+  std::fflush(xml);
+  std::fclose(xml);
+  endExtraction(logOpened);
+  return status >= 0 && HasMetaTracks && (EnhancementWritten || gCurrentContext.getbExtractAll());
+}

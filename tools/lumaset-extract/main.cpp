@@ -1,0 +1,49 @@
+// lumaset-extract: runs one extraction of libLumasetPublisher.so from the
+// command line, or asks whether a file is an AAF file.
+#include <clocale>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "ExtractOptions.h"
+#include "LumasetPublisher.h"
+
+namespace {
+
+int checkFile(std::string path) {
+  long status = isAAFFile(&path[0]);
+  std::printf("0x%08lx\n", static_cast<unsigned long>(static_cast<uint32_t>(status)));
+  return status == 0 ? 0 : 1;
+}
+
+int extract(ExtractOptions& options) {
+  AAFExtractorContext context;
+  if (options.logPath) context.setLog(options.logPath);
+  if (options.verbose) context.setbVerboseLog();
+  if (options.extractAll) context.setbExtractAll();
+  if (options.track) context.setpcTrack(options.track);
+  if (options.type || options.subType) {
+    context.setEnhancementExtraction(options.type, options.subType);
+  }
+  if (options.meta) context.setbMetaExtraction();
+  bool extracted = context.ExtractAAFtoXML(&options.outputPath[0], &options.inputPath[0], context);
+  return extracted ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::setlocale(LC_ALL, "");
+  ExtractOptions options;
+  std::string error;
+  if (!parseExtractOptions(argc, argv, options, error)) {
+    std::fprintf(stderr, "lumaset-extract: %s\n\n%s", error.c_str(), extractUsage());
+    return 2;
+  }
+  if (options.help) {
+    std::fputs(extractUsage(), stdout);
+    return 0;
+  }
+  if (options.check) return checkFile(options.checkPath);
+  return extract(options);
+}
