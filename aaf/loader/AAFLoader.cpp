@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -21,14 +22,27 @@ LoadedLibrary& loaded() {
 }
 
 // The folder of the module (program or shared library) this loader is
-// linked into, with a trailing slash; empty when it cannot be found.
-std::string loaderFolder() {
+// linked into, with a trailing slash; empty when it cannot be found. Taken
+// when the module is loaded, before the program can change its current
+// directory, since a program's own path may be relative to it.
+std::string findLoaderFolder() {
   Dl_info info{};
   if (!dladdr(reinterpret_cast<void*>(&loaded), &info) || !info.dli_fname) return std::string();
-  std::string path = info.dli_fname;
+  char* resolved = realpath(info.dli_fname, nullptr);
+  if (!resolved) return std::string();
+  std::string path = resolved;
+  free(resolved);
   std::string::size_type slash = path.rfind('/');
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
+
+const std::string& loaderFolder() {
+  static const std::string folder = findLoaderFolder();
+  return folder;
+}
+
+// Taken at load time (see findLoaderFolder).
+const std::string& kLoaderFolderAtStart = loaderFolder();
 
 // A plain library name is looked for first beside the module that holds the
 // loader (as an $ORIGIN run path would find it), then on the usual search
