@@ -2,6 +2,8 @@
 // reference and releases it when it goes out of scope.
 #pragma once
 
+#include <memory>
+
 #include "AAF.h"
 
 template <typename T>
@@ -19,7 +21,7 @@ class AAFSmartPointerBase {
     return *this;
   }
   AAFSmartPointerBase& operator=(AAFSmartPointerBase&& other) noexcept {
-    if (this != &other) {
+    if (this != std::addressof(other)) {
       reset();
       ptr_ = other.ptr_;
       other.ptr_ = nullptr;

@@ -8,6 +8,7 @@
 #include "CurrentContext.h"
 #include "DocumentFrame.h"
 #include "ExtractionState.h"
+#include "ObjectWalk.h"
 #include "Status.h"
 #include "TavroAppLog.h"
 #include "TextUtils.h"
@@ -97,8 +98,8 @@ bool AAFMetaXMLExtractor::extractToXML(unsigned short* xmlOutPath, unsigned shor
     IAAFSmartPointer<IAAFDictionary> dictionary;
     throwIfFailed(header->GetDictionary(&dictionary));
     writeDocumentStart(xml);
-    // The header summary, the collecting pass and the writing walk run here
-    // once the engine has them.
+    gAppLog.logMessage("verbose", "%s", "Dumping the Meta Tracks in the AAF composition......");
+    throwIfFailed(walkMobs(header, dictionary, xml));
     writeDocumentEnd(xml);
   } catch (HRESULT failure) {
     gAppLog.logMessage("log", "***Exception Caught. Returning Status : 0x%x ***\n", static_cast<unsigned>(failure));

@@ -1,0 +1,67 @@
+// Reading AAF objects the way the engine does: interfaces asked for with
+// QueryInterface, names of classes and properties as narrow text, a
+// property's value rendered through the renderer, the object a reference
+// names. Every failed AAF call is thrown as its status.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "AAF.h"
+#include "AAFSmartPointer.h"
+#include "Status.h"
+#include "TextUtils.h"
+
+// The interface iid of from; a failed query is thrown.
+template <class Interface>
+IAAFSmartPointer<Interface> queryInterface(IUnknown* from, const IID& iid) {
+  IAAFSmartPointer<Interface> result;
+  throwIfFailed(from->QueryInterface(iid, reinterpret_cast<void**>(&result)));
+  return result;
+}
+
+// The interface iid of from, or null when the object lacks it.
+template <class Interface>
+IAAFSmartPointer<Interface> tryQueryInterface(IUnknown* from, const IID& iid) {
+  IAAFSmartPointer<Interface> result;
+  if (from->QueryInterface(iid, reinterpret_cast<void**>(&result)) < 0) result.reset();
+  return result;
+}
+
+// The UTF-16 name of a class, property or meta definition, or of a
+// definition object (GetNameBufLen, then GetName). A buffer that cannot be
+// had is thrown as AAFRESULT_NOMEMORY.
+template <class Named>
+WideText readDefinitionName(Named* definition);
+
+// Narrow names (thread code page).
+std::string propertyNameOf(IAAFProperty* property);
+std::string classNameOf(IAAFObject* object);
+
+// The value of property.
+IAAFSmartPointer<IAAFPropertyValue> propertyValueOf(IAAFProperty* property);
+
+// Renders the property's value with printing on at indent; a failed
+// rendering is thrown.
+void renderProperty(IAAFProperty* property, IAAFDictionary* dictionary, int indent, FILE* file);
+
+// The object that an object reference value names, as IAAFObject.
+IAAFSmartPointer<IAAFObject> referencedObjectOf(IAAFPropertyValue* value);
+
+// Calls visit(property, name) for each property of the enumeration, in its
+// order, until NextOne fails (the end) or visit returns false.
+template <class Visit>
+void forEachProperty(IEnumAAFProperties* properties, Visit visit) {
+  IAAFSmartPointer<IAAFProperty> property;
+  while (properties->NextOne(&property) >= 0) {
+    if (!visit(property.get(), propertyNameOf(property))) return;
+  }
+}
+
+// The same over a fresh enumeration of object's properties.
+template <class Visit>
+void forEachPropertyOf(IAAFObject* object, Visit visit) {
+  IAAFSmartPointer<IEnumAAFProperties> properties;
+  throwIfFailed(object->GetProperties(&properties));
+  forEachProperty(properties.get(), visit);
+}

@@ -1,0 +1,144 @@
+#include "TaggedValues.h"
+
+#include <string>
+#include <vector>
+
+#include "AttributeLists.h"
+#include "AttributeMap.h"
+#include "ExtractionState.h"
+#include "PropertyAccess.h"
+#include "Status.h"
+#include "TextUtils.h"
+
+namespace {
+
+constexpr size_t kMetaPrefixLength = 6;
+
+bool isProperty(const std::string& name, const char* wanted) { return ansiCompareNoCase(name.c_str(), wanted) == 0; }
+
+bool namedNoCase(const unsigned short* name, const char* wanted) { return wideAnsiCompareNoCase(name, wanted) == 0; }
+
+bool listHoldsName(const std::vector<AttributeEntry>& list, const unsigned short* name) {
+  for (const AttributeEntry& entry : list) {
+    if (entry.name == name) return true;
+  }
+  return false;
+}
+
+// Longer than "_META_" and beginning with it, letter case counting.
+bool hasMetaPrefix(const unsigned short* name) {
+  if (wideLength(name) <= kMetaPrefixLength) return false;
+  const char* prefix = "_META_";
+  for (size_t i = 0; i < kMetaPrefixLength; ++i) {
+    if (name[i] != static_cast<unsigned short>(prefix[i])) return false;
+  }
+  return true;
+}
+
+bool isAttributeMapName(const unsigned short* name) {
+  for (const AttributeMapRow& row : AttributeMap) {
+    if (*row.taggedValueName && ansiWideCompare(row.taggedValueName, name) == 0) return true;
+  }
+  return false;
+}
+
+// The working entry takes the escaped form of the value just rendered.
+void takeEscapedValue(AttributeEntry& entry) {
+  escapeIntoValueBuffer(ValueBuffer.text());
+  entry.value = ValueBuffer.text();
+}
+
+}  // namespace
+
+HRESULT collectTaggedValue(IAAFSmartPointer<IAAFObject> object, IAAFDictionary* dictionary, int indent, FILE* file) {
+  try {
+    WalkMode = kWalkTaggedValue;
+    AttributeEntry entry;
+    bool core = false;
+    IAAFSmartPointer<IEnumAAFProperties> properties;
+    throwIfFailed(object->GetProperties(&properties));
+    IAAFSmartPointer<IAAFProperty> property;
+    while (AAFRESULT_SUCCEEDED(properties->NextOne(&property))) {
+      const std::string propertyName = propertyNameOf(property);
+      if (isProperty(propertyName, "Name")) {
+        renderProperty(property, dictionary, indent + 1, file);
+        const unsigned short* name = ValueBuffer.text();
+        if (namedNoCase(name, "_COMMENT")) {
+          // Never looked up: every comment is kept.
+          entry.name = name;
+          continue;
+        }
+        // The first value of a name wins; a tagged value not kept ends the
+        // reading of its object.
+        if (CoreAttributeCount != 0 && listHoldsName(CoreAttributeList, name)) return 0;
+        if (CustomAttributeCount != 0 && listHoldsName(CustomAttributeList, name)) return 0;
+        if (!hasMetaPrefix(name)) return 0;
+        core = isAttributeMapName(name);
+        entry.name = name;
+      } else if (isProperty(propertyName, "Value")) {
+        renderProperty(property, dictionary, indent + 1, file);
+        takeEscapedValue(entry);
+        (core ? CoreAttributeList : CustomAttributeList).push_back(std::move(entry));
+        entry = AttributeEntry();
+        core = false;
+      }
+    }
+    WalkMode = kWalkIdle;
+    return 0;
+  } catch (HRESULT status) {
+    WalkMode = kWalkIdle;
+    return status;
+  }
+}
+
+HRESULT collectNestedTaggedValues(IAAFSmartPointer<IAAFObject> object, IAAFDictionary* dictionary, int indent,
+                                  FILE* file) {
+  try {
+    WalkMode = kWalkTaggedValue;
+    AttributeEntry entry;
+    bool named = false;
+    bool trackName = false;
+    IAAFSmartPointer<IEnumAAFProperties> properties;
+    throwIfFailed(object->GetProperties(&properties));
+    IAAFSmartPointer<IAAFProperty> property;
+    while (AAFRESULT_SUCCEEDED(properties->NextOne(&property))) {
+      const std::string propertyName = propertyNameOf(property);
+      if (isProperty(propertyName, "Name")) {
+        renderProperty(property, dictionary, indent + 1, file);
+        const unsigned short* name = ValueBuffer.text();
+        if (namedNoCase(name, "_COMMENT")) {
+          entry.name = wideFromAnsi("_COMMENT");
+          named = true;
+        } else if (SlotNameSeen && namedNoCase(name, "_TRACK_NAME")) {
+          trackName = true;
+        } else if (UserCommentsSeen) {
+          entry.name = name;
+          named = true;
+        } else if (!namedNoCase(name, "_META")) {
+          return 0;  // not kept: the rest of the object is not read
+        }
+      } else if (isProperty(propertyName, "Value")) {
+        if (!named && !trackName && !UserCommentsSeen) continue;
+        renderProperty(property, dictionary, indent + 1, file);
+        // A track name stays in ValueBuffer, unescaped, for the slot's reader.
+        if (trackName) continue;
+        takeEscapedValue(entry);
+        CustomAttributeList.push_back(std::move(entry));
+        entry = AttributeEntry();
+        named = false;
+      } else if (isProperty(propertyName, "TaggedValueAttributeList")) {
+        InNestedTaggedValues = true;
+        TaggedValueArrayDepth = 1;
+        AttributeListSeen = false;
+        renderProperty(property, dictionary, indent + 1, file);
+        AttributeListSeen = true;
+        TaggedValueArrayDepth = 0;
+      }
+    }
+    WalkMode = kWalkIdle;
+    return 0;
+  } catch (HRESULT status) {
+    WalkMode = kWalkIdle;
+    return status;
+  }
+}

@@ -1,0 +1,17 @@
+// The name that a timeline slot's "TimelineMobAttributeList" gives its
+// track: the value of its "_TRACK_NAME" tagged value.
+#pragma once
+
+#include <cstdio>
+#include <optional>
+
+#include "AAF.h"
+#include "TextUtils.h"
+
+// Renders the attribute list, as every attribute list is rendered (its tagged
+// values go to the collectors; the caller sets SlotNameSeen), then reads the
+// value of its last "_TRACK_NAME" tagged value (names compared ignoring
+// case). Absent when the list has none. WalkMode is left as the rendering of
+// the list left it.
+std::optional<WideText> readAttributeListTrackName(IAAFProperty* list, IAAFDictionary* dictionary, int indent,
+                                                   FILE* file);

@@ -1,0 +1,3 @@
+#include "EngineTest.h"
+
+std::string valueBufferText() { return ansiFromWide(ValueBuffer.text()); }

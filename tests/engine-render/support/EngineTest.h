@@ -1,0 +1,20 @@
+// Each test starts from the state of a fresh extraction (the reset of the
+// driver, default settings) and releases what the extraction held.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "CurrentContext.h"
+#include "ExtractionState.h"
+
+class EngineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    resetExtractionState();
+    gCurrentContext = AAFExtractorContext();
+  }
+  void TearDown() override { releaseExtractionTexts(); }
+};
+
+// ValueBuffer as UTF-8.
+std::string valueBufferText();
