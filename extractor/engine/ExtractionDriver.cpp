@@ -8,6 +8,7 @@
 #include "CurrentContext.h"
 #include "DocumentFrame.h"
 #include "ExtractionState.h"
+#include "HeaderSummary.h"
 #include "ObjectWalk.h"
 #include "Status.h"
 #include "TavroAppLog.h"
@@ -98,6 +99,10 @@ bool AAFMetaXMLExtractor::extractToXML(unsigned short* xmlOutPath, unsigned shor
     IAAFSmartPointer<IAAFDictionary> dictionary;
     throwIfFailed(header->GetDictionary(&dictionary));
     writeDocumentStart(xml);
+    gAppLog.logMessage("verbose", "%s", "Dumping the AAF File Header...");
+    throwIfFailed(writeHeaderSummary(header, dictionary, 2, xml));
+    gAppLog.logMessage("verbose", "%s", "Dumping the Start time and Edit Rate Of the AAF composition...");
+    throwIfFailed(writeEditRateAndStartTime(header, dictionary, 2, xml));
     gAppLog.logMessage("verbose", "%s", "Dumping the Meta Tracks in the AAF composition......");
     throwIfFailed(walkMobs(header, dictionary, xml));
     writeDocumentEnd(xml);

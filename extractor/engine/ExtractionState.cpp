@@ -33,6 +33,7 @@ bool FilterCollecting = false;
 uint8_t TaggedValueArrayDepth = 0;
 bool EnhancementElementOpen = false;
 bool EnhancementTagOpen = false;
+bool ClassifyingSlotSegment = false;
 
 namespace {
 
@@ -76,6 +77,7 @@ void resetExtractionState() {
   TaggedValueArrayDepth = 0;
   EnhancementElementOpen = false;
   EnhancementTagOpen = false;
+  ClassifyingSlotSegment = false;
 }
 
 void clearAttributeLists() {

@@ -108,6 +108,10 @@ extern bool EnhancementElementOpen;
 // has been opened (set by the renderer, cleared when the walk closes it).
 extern bool EnhancementTagOpen;
 
+// slotCarriesMetaData is rendering a slot's segment only to learn its data
+// definition: a source clip or marker met there is not entered.
+extern bool ClassifyingSlotSegment;
+
 // Every field to its start value; allocates ValueBuffer and LogLineBuffer
 // and empties the three lists.
 void resetExtractionState();

@@ -4,6 +4,7 @@
 // rendering a property walks the objects it refers to one level deeper.
 #include "ObjectWalk.h"
 
+#include "EnhancementElements.h"
 #include "ExtractionState.h"
 #include "MasterMobQueries.h"
 #include "PropertyAccess.h"
@@ -35,8 +36,7 @@ bool enterSegment(const WalkCall& call, int32_t mode) {
   return false;
 }
 
-// The class dispatch. Returns whether the property loop follows. Source
-// clips and markers are not entered: the enhancement entry handles them.
+// The class dispatch. Returns whether the property loop follows.
 bool dispatchClass(const WalkCall& call, ObjectWalkState& state, const std::string& className) {
   if (className == "StaticMobSlot" || className == "StaticSlot") return false;
   if (className == "TimelineMobSlot" || className == "EventMobSlot") {
@@ -46,7 +46,9 @@ bool dispatchClass(const WalkCall& call, ObjectWalkState& state, const std::stri
   }
   if (className == "Sequence") return enterSegment(call, kWalkSequence);
   if (className == "Filler") return enterSegment(call, kWalkFiller);
-  if (className == "SourceClip" || className == "CommentMarker" || className == "DescriptiveMarker") return false;
+  if (className == "SourceClip" || className == "CommentMarker" || className == "DescriptiveMarker") {
+    return enterEnhancement(call, state, className);
+  }
   if (className == "Pulldown") WalkMode = kWalkPulldown;
   if (className == "Timecode") WalkMode = kWalkTimecode;
   return true;
@@ -81,8 +83,9 @@ WalkStep handleProperty(const WalkCall& call, ObjectWalkState& state, IAAFProper
       }
       return WalkStep::Continue;
     case kWalkEnhancementClip:
+      return handleEnhancementClipProperty(call, state, property, name);
     case kWalkLocator:
-      return WalkStep::Continue;
+      return handleLocatorProperty(call, state, property, name);
     case kWalkHeader:
       if (name != "GenerationAUID") return WalkStep::Continue;
       renderProperty(property, call.dictionary, call.indent + 1, call.file);
@@ -111,10 +114,15 @@ HRESULT walkObject(IAAFSmartPointer<IAAFObject> object, IAAFDictionary* dictiona
     if (!dispatchClass(call, state, className)) return 0;
 
     IAAFSmartPointer<IAAFProperty> property;
+    bool propertiesRanOut = true;
     while (properties->NextOne(&property) >= 0) {
-      if (handleProperty(call, state, property, propertyNameOf(property)) == WalkStep::End) return 0;
+      if (handleProperty(call, state, property, propertyNameOf(property)) == WalkStep::End) {
+        propertiesRanOut = false;
+        break;
+      }
     }
-    WalkMode = kWalkIdle;
+    if (propertiesRanOut) WalkMode = kWalkIdle;
+    completeOpenEnhancement(call, state);
     return 0;
   } catch (HRESULT status) {
     WalkMode = kWalkIdle;

@@ -6,6 +6,7 @@
 #include "CurrentContext.h"
 #include "ExtractionState.h"
 #include "PropertyAccess.h"
+#include "PropertyRenderer.h"
 #include "TrackNameReading.h"
 
 namespace {
@@ -40,7 +41,12 @@ bool compositionMobSelected(IAAFSmartPointer<IEnumAAFProperties> properties, IAA
 bool slotCarriesMetaData(IAAFSmartPointer<IAAFObject> slot, IAAFDictionary* dictionary, int indent, FILE* file) {
   IsMetaSegment = false;
   forEachPropertyOf(slot.get(), [&](IAAFProperty* property, const std::string& name) {
-    if (name == "Segment") renderProperty(property, dictionary, indent + 1, file);
+    if (name == "Segment") {
+      ClassifyingSlotSegment = true;
+      HRESULT status = emitPropertyValue(propertyValueOf(property), dictionary, true, indent + 1, file);
+      ClassifyingSlotSegment = false;
+      throwIfFailed(status);
+    }
     return true;
   });
   return IsMetaSegment;

@@ -36,6 +36,7 @@ class AafInput {
   const std::string& error() const { return error_; }
   const std::string& path() const { return path_; }
   IAAFDictionary* dictionary() const { return dictionary_; }
+  IAAFHeader* header() const { return header_; }
   // The mobs in enumeration order.
   std::vector<IAAFSmartPointer<IAAFObject>> mobs() const;
 

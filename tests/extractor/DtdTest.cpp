@@ -84,6 +84,16 @@ TEST(TimelineDtd, AcceptsTheOutlineAndRejectsWhatBreaksIt) {
   TempFolder folder;
   EXPECT_TRUE(valid(folder, kCompleteDocument));
   const std::string document = kCompleteDocument;
+  const std::string coreRows =
+      "              <core_attribute_list>\n"
+      "                  <id type=\"ID\" value=\"1\"/>\n"
+      "                  <created_by type=\"Created by\" value=\"me\"/>\n"
+      "              </core_attribute_list>\n";
+  const std::string clipAttributes = "            <enhancement>\n" + coreRows +
+                                     "              <custom_attribute_list>\n"
+                                     "                  <attribute type=\"_COMMENT\" value=\"a &amp; b\"/>\n"
+                                     "              </custom_attribute_list>\n"
+                                     "            </enhancement>\n";
   const std::string pair30D =
       "<starttime_30D>1:00:00:00</starttime_30D>\n            <endtime_30D>1:00:01:18</endtime_30D>\n";
   struct Case {
@@ -105,9 +115,44 @@ TEST(TimelineDtd, AcceptsTheOutlineAndRejectsWhatBreaksIt) {
       {"an empty custom list", replaced(document, "<attribute type=\"_COMMENT\" value=\"a &amp; b\"/>", "")},
       {"editrate before the header", replaced(replaced(document, "<editrate>25/1</editrate>", ""), "<AAFHeader>",
                                               "<editrate>25/1</editrate><AAFHeader>")},
+      {"a root without the header summary",
+       "<?xml version=\"1.0\"?>\n<!DOCTYPE InteractiveTimeline SYSTEM \"tavro_1_0.dtd\">\n"
+       "<InteractiveTimeline version=\"1.1\">\n</InteractiveTimeline>\n"},
+      {"a clip without its enhancement element", replaced(document, clipAttributes, "")},
+      {"core rows both before and after the custom rows",
+       replaced(document, "</custom_attribute_list>\n", "</custom_attribute_list>\n" + coreRows)},
   };
   for (const Case& c : invalid) EXPECT_FALSE(valid(folder, c.document)) << c.what;
-  EXPECT_TRUE(valid(folder,
-                    "<?xml version=\"1.0\"?>\n<!DOCTYPE InteractiveTimeline SYSTEM \"tavro_1_0.dtd\">\n"
-                    "<InteractiveTimeline version=\"1.1\">\n</InteractiveTimeline>\n"));
+}
+
+// What an extraction writes besides the common outline: the attributes of a
+// clip's master mob after the clip's own custom attributes, an element
+// without times for a clip or marker that lacks them, a locator whose
+// attributes gave no enhancement element, and either kind of element on
+// either slot.
+TEST(TimelineDtd, AcceptsTheLessCommonShapesOfEnhancements) {
+  TempFolder folder;
+  const std::string document = kCompleteDocument;
+  const std::string custom = "<custom_attribute_list><attribute type=\"a\" value=\"b\"/></custom_attribute_list>";
+  const std::string core = "<core_attribute_list><id type=\"ID\" value=\"1\"/></core_attribute_list>";
+  const std::string clipWithoutTimes = "<enhancementclip><enhancement>" + core + "</enhancement></enhancementclip>\n";
+  const std::string locatorWithoutEnhancement =
+      "<enhancementlocator><position_frames>0x0</position_frames></enhancementlocator>\n";
+  struct Case {
+    const char* what;
+    std::string document;
+  };
+  const Case accepted[] = {
+      {"own custom rows, then the master mob's rows",
+       replaced(document, "<enhancement>\n              <core_attribute_list>",
+                "<enhancement>\n" + custom + "<core_attribute_list>")},
+      {"clips and locators on either slot",
+       replaced(replaced(document, "<slotid>0xa</slotid>\n", "<slotid>0xa</slotid>\n" + locatorWithoutEnhancement),
+                "<slotid>0xb</slotid>\n", "<slotid>0xb</slotid>\n" + clipWithoutTimes)},
+      {"a locator without position", replaced(document,
+                                              "<position_frames>0x1e</position_frames>\n"
+                                              "            <position_30D>1:01:00:02</position_30D>\n",
+                                              "")},
+  };
+  for (const Case& c : accepted) EXPECT_TRUE(valid(folder, c.document)) << c.what;
 }

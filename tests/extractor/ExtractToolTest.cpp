@@ -63,7 +63,7 @@ TEST(ExtractTool, ExitCodeFollowsTheResultOfTheExtraction) {
                     quoted(xml)).exitCode,
             0);
   EXPECT_EQ(xmllintErrors(xml), "");
-  EXPECT_EQ(fromUtf16le(readBytes(xml).substr(2)), kFrameWithoutDtd);
+  EXPECT_EQ(fromUtf16le(readBytes(xml).substr(2)), emptyAafDocument());
   EXPECT_NE(readBytes(log).find("XML file " + xml + " successfully created..."), std::string::npos);
 
   EXPECT_EQ(runTool("--log " + quoted(log) + " " + input + " " + quoted(xml)).exitCode, 1);

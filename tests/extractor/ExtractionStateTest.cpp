@@ -64,6 +64,7 @@ TEST(ExtractionState, ResetGivesEveryFieldItsStartValue) {
   IsMetaSegment = InCollectingPass = ViaPulldown = StartTimecodeTaken = EnhancementWritten = true;
   MobIdListBuilt = InTaggedValueArray = InNestedTaggedValues = AttributeListSeen = true;
   MasterMobFallbackUsed = UserCommentsSeen = SlotNameSeen = FilterCollecting = true;
+  EnhancementElementOpen = EnhancementTagOpen = ClassifyingSlotSegment = true;
   HasMetaTracks = false;
   TaggedValueArrayDepth = 1;
 
@@ -86,6 +87,7 @@ TEST(ExtractionState, ResetGivesEveryFieldItsStartValue) {
   EXPECT_FALSE(IsMetaSegment || InCollectingPass || ViaPulldown || StartTimecodeTaken || EnhancementWritten);
   EXPECT_FALSE(MobIdListBuilt || InTaggedValueArray || InNestedTaggedValues || AttributeListSeen);
   EXPECT_FALSE(MasterMobFallbackUsed || UserCommentsSeen || SlotNameSeen || FilterCollecting);
+  EXPECT_FALSE(EnhancementElementOpen || EnhancementTagOpen || ClassifyingSlotSegment);
   EXPECT_TRUE(HasMetaTracks);
   EXPECT_EQ(TaggedValueArrayDepth, 0);
 }

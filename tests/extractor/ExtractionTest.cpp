@@ -94,13 +94,13 @@ TEST_F(ExtractionTest, XmlFileThatCannotBeCreatedEndsTheExtraction) {
   EXPECT_FALSE(fileExists(unreachable));
 }
 
-TEST_F(ExtractionTest, FileWithoutCompositionsGivesTheFrameAndSucceedsOnlyWithExtractAll) {
+TEST_F(ExtractionTest, FileWithoutCompositionsGivesTheHeaderSummaryAndSucceedsOnlyWithExtractAll) {
   REQUIRE_SHARED_FILE(kEmptyAaf);
   const std::string aafPath = sharedFile(kEmptyAaf);
   for (bool extractAll : {true, false}) {
     writeBytes(logPath(), "");
     EXPECT_EQ(runExtraction(xmlPath(), aafPath, contextLoggingTo(logPath(), extractAll)), extractAll);
-    EXPECT_EQ(validDocument(xmlPath()), kFrameWithoutDtd);
+    EXPECT_EQ(validDocument(xmlPath()), emptyAafDocument());
     EXPECT_EQ(log(), logOfFileWithoutCompositions(aafPath, xmlPath(), extractAll));
   }
 }
@@ -111,10 +111,7 @@ TEST_F(ExtractionTest, DtdInTheCurrentDirectoryBecomesTheInternalSubset) {
   makeFolder(folder_.file("dtd"));
   writeBytes(folder_.file("dtd/tavro_1_0.dtd"), dtd);
   EXPECT_TRUE(runExtraction(xmlPath(), sharedFile(kEmptyAaf), contextLoggingTo(logPath(), true)));
-  EXPECT_EQ(validDocument(xmlPath()),
-            "<?xml version=\"1.0\"?>\n<!DOCTYPE InteractiveTimeline[\n" + dtd +
-                "\n\n]>\n<!--Start of the output XML file-->\n<InteractiveTimeline version=\"1.1\">\n"
-                "</InteractiveTimeline>\n");
+  EXPECT_EQ(validDocument(xmlPath()), emptyAafDocument("<!DOCTYPE InteractiveTimeline[\n" + dtd + "\n\n]>\n"));
   EXPECT_EQ(log().find("DTD"), std::string::npos);
 }
 
@@ -137,7 +134,7 @@ TEST_F(ExtractionTest, PathsHoldingPercentSignsAreLoggedUnchanged) {
   const std::string xml = folder + "/out%n.xml";
   EXPECT_TRUE(runExtraction(xml, aafPath, contextLoggingTo(logPath(), true)));
   EXPECT_EQ(log(), logOfFileWithoutCompositions(aafPath, xml, true));
-  EXPECT_EQ(validDocument(xml), kFrameWithoutDtd);
+  EXPECT_EQ(validDocument(xml), emptyAafDocument());
 }
 
 TEST_F(ExtractionTest, OverlongPathsAreCutInTheLogOnly) {
@@ -151,7 +148,7 @@ TEST_F(ExtractionTest, OverlongPathsAreCutInTheLogOnly) {
   const std::string xml = folder + "/out.xml";
 
   EXPECT_TRUE(runExtraction(xml, aafPath, contextLoggingTo(logPath(), true)));
-  EXPECT_EQ(validDocument(xml), kFrameWithoutDtd);
+  EXPECT_EQ(validDocument(xml), emptyAafDocument());
   // Every line that holds a path is cut to 1023 units (its leading line feed
   // counts); the others stand whole.
   std::string expected;
@@ -179,7 +176,7 @@ TEST_F(ExtractionTest, SettingsComeOnlyFromTheContextArgumentAndStayCurrent) {
 TEST_F(ExtractionTest, DefaultContextWritesNoLogAndRunsAllTheSame) {
   REQUIRE_SHARED_FILE(kEmptyAaf);
   EXPECT_FALSE(runExtraction(xmlPath(), sharedFile(kEmptyAaf), AAFExtractorContext()));
-  EXPECT_EQ(validDocument(xmlPath()), kFrameWithoutDtd);
+  EXPECT_EQ(validDocument(xmlPath()), emptyAafDocument());
   EXPECT_FALSE(fileExists(logPath()));
 }
 
@@ -198,6 +195,6 @@ TEST_F(ExtractionTest, NarrowFormTakesUtf8Paths) {
   std::setlocale(LC_ALL, previousLocale.c_str());
 
   EXPECT_TRUE(extracted);
-  EXPECT_EQ(validDocument(xml), kFrameWithoutDtd);
+  EXPECT_EQ(validDocument(xml), emptyAafDocument());
   EXPECT_EQ(log(), logOfFileWithoutCompositions(aafPath, xml, true));
 }

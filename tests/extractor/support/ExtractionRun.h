@@ -24,6 +24,11 @@ bool runExtraction(const std::string& xmlPath, const std::string& aafPath, const
 // A context that logs to logPath, with extract-all when asked.
 AAFExtractorContext contextLoggingTo(const std::string& logPath, bool extractAll);
 
-// The document written without a DTD in the current directory: the frame
-// around an empty root, as UTF-8 text after the byte-order mark.
-extern const char kFrameWithoutDtd[];
+// The DOCTYPE written without a DTD in the current directory, with the line
+// feed after it.
+extern const char kDoctypeWithoutDtd[];
+
+// The document written for aaf-corpus/empty.aaf (no mobs, two
+// identifications) with the given DOCTYPE, as UTF-8 text after the
+// byte-order mark.
+std::string emptyAafDocument(const std::string& doctype = kDoctypeWithoutDtd);

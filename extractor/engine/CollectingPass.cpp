@@ -1,0 +1,48 @@
+// The collecting pass: a walk of every mob that writes nothing and collects
+// the edit rate of the first metadata track, the timecode tracks and the
+// start timecode; then the editrate and starttime elements.
+#include "DocumentOutput.h"
+#include "ExtractionState.h"
+#include "HeaderSummary.h"
+#include "ObjectWalk.h"
+#include "Status.h"
+
+namespace {
+
+void writeEditRate(int level, FILE* file) {
+  writeIndent(level, file);
+  openElement("editrate", file);
+  if (EditRateText) {
+    printWide(file, "%s", EditRateText->c_str());
+    EditRateText.reset();
+  } else {
+    printWide(file, "\"\"");
+  }
+  closeElement("editrate", file);
+}
+
+void writeStartTime(int level, FILE* file) {
+  writeIndent(level, file);
+  openElement("starttime", file);
+  printWide(file, "%ld:%02ld:%02ld:%02ld", static_cast<long>(StartTimecode.hours),
+            static_cast<long>(StartTimecode.minutes), static_cast<long>(StartTimecode.seconds),
+            static_cast<long>(StartTimecode.frames));
+  closeElement("starttime", file);
+}
+
+}  // namespace
+
+HRESULT writeEditRateAndStartTime(IAAFSmartPointer<IAAFHeader> header, IAAFDictionary* dictionary, int level,
+                                  FILE* file) {
+  try {
+    InCollectingPass = true;
+    EditRateText.reset();
+    throwIfFailed(walkMobs(header, dictionary, file));
+    writeEditRate(level, file);
+    writeStartTime(level, file);
+    InCollectingPass = false;
+    return 0;
+  } catch (HRESULT status) {
+    return status;
+  }
+}
