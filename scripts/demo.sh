@@ -1,24 +1,30 @@
 #!/usr/bin/env bash
 # Sets up a fresh machine, builds lumaset-extract with libLumasetPublisher.so
-# and the AAF library, extracts a sample AAF file, and shows the document (as
-# UTF-8) and the log.
-#   scripts/demo.sh [FILE.aaf]
+# and the AAF library, composes a sample AAF file with aafcompose (a metadata
+# composition with attributed clips, master mobs, markers and a timecode
+# track), extracts it, and shows the document (as UTF-8) and the log.
+#   scripts/demo.sh [FILE.aaf]   (extract FILE.aaf instead of the sample)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build="$top/build-demo"
-sample=${1:-"$top/../shared/aaf-corpus/avid_data_track_example.aaf"}
+sample=${1:-}
 
 "$top/scripts/setup.sh" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMASET_BENCHMARKS=OFF
-cmake --build "$build" --target lumaset-extract -j "$(nproc)"
-
-if [ ! -f "$sample" ]; then
-  echo "No sample AAF file at $sample; pass one as the argument." >&2
-  exit 1
-fi
+cmake --build "$build" --target lumaset-extract aafcompose -j "$(nproc)"
 
 out="$build/demo"
 mkdir -p "$out"
 rm -f "$out/timeline.xml" "$out/extract.log"
+
+if [ -z "$sample" ]; then
+  sample="$out/sample.aaf"
+  "$build/bin/aafcompose" --generate tracks=2,clips=3,mastermobs=3,markers=2 "$sample"
+  echo "== composed $sample (aafcompose --generate tracks=2,clips=3,mastermobs=3,markers=2)"
+fi
+if [ ! -f "$sample" ]; then
+  echo "No AAF file at $sample." >&2
+  exit 1
+fi
 
 # The DTD is read from dtd/ below the current directory: run from the top.
 cd "$top"
