@@ -5,6 +5,7 @@
 #include "AAFResult.h"
 #include "Auid.h"
 #include "ByteReader.h"
+#include "MetaModelPids.h"
 #include "ReferencedProperties.h"
 #include "StoredForm.h"
 #include "StoredText.h"
@@ -18,38 +19,8 @@ using aafmodel::ClassDefinition;
 using aafmodel::PropertyDefinition;
 using aafmodel::TypeDefinition;
 
-// Fixed pids of the meta-model (the same in every file).
-enum MetaPid : aafUInt16 {
-  kClassDefinitions = 0x0003,
-  kTypeDefinitions = 0x0004,
-  kIdentification = 0x0005,
-  kName = 0x0006,
-  kParentClass = 0x0008,
-  kProperties = 0x0009,
-  kIsConcrete = 0x000a,
-  kPropertyType = 0x000b,
-  kIsOptional = 0x000c,
-  kLocalIdentification = 0x000d,
-  kIsUniqueIdentifier = 0x000e,
-  kIntSize = 0x000f,
-  kIntIsSigned = 0x0010,
-  kStrongReferencedType = 0x0011,
-  kWeakReferencedType = 0x0012,
-  kTargetSet = 0x0013,
-  kEnumElementType = 0x0014,
-  kEnumElementNames = 0x0015,
-  kEnumElementValues = 0x0016,
-  kFixedArrayElementType = 0x0017,
-  kFixedArrayElementCount = 0x0018,
-  kVariableArrayElementType = 0x0019,
-  kSetElementType = 0x001a,
-  kStringElementType = 0x001b,
-  kRecordMemberTypes = 0x001c,
-  kRecordMemberNames = 0x001d,
-  kRenamedType = 0x001e,
-  kExtEnumElementNames = 0x001f,
-  kExtEnumElementValues = 0x0020,
-};
+using namespace aafmodel;  // the meta-model pids
+
 
 // Reads the meta-model properties of one stored definition with built-in
 // knowledge of their encodings (the stored type definitions of these

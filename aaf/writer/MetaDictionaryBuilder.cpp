@@ -3,47 +3,15 @@
 #include <map>
 
 #include "ComposeError.h"
+#include "MetaModelPids.h"
 #include "TypeCategories.h"
 
 namespace aafwriter {
 
 namespace {
 
-// Pids of the meta-model, the same in every file.
-// Pids from here up belong to extension properties.
-constexpr aafUInt16 kLowestExtensionPid = 0x8000;
+using namespace aafmodel;  // the meta-model pids
 
-enum MetaPid : aafUInt16 {
-  kClassDefinitions = 0x0003,
-  kTypeDefinitions = 0x0004,
-  kIdentification = 0x0005,
-  kName = 0x0006,
-  kParentClass = 0x0008,
-  kProperties = 0x0009,
-  kIsConcrete = 0x000a,
-  kPropertyType = 0x000b,
-  kIsOptional = 0x000c,
-  kLocalIdentification = 0x000d,
-  kIsUniqueIdentifier = 0x000e,
-  kSize = 0x000f,
-  kIsSigned = 0x0010,
-  kStrongReferencedType = 0x0011,
-  kWeakReferencedType = 0x0012,
-  kTargetSet = 0x0013,
-  kEnumElementType = 0x0014,
-  kEnumElementNames = 0x0015,
-  kEnumElementValues = 0x0016,
-  kFixedArrayElementType = 0x0017,
-  kElementCount = 0x0018,
-  kVariableArrayElementType = 0x0019,
-  kSetElementType = 0x001a,
-  kStringElementType = 0x001b,
-  kMemberTypes = 0x001c,
-  kMemberNames = 0x001d,
-  kRenamedType = 0x001e,
-  kExtEnumElementNames = 0x001f,
-  kExtEnumElementValues = 0x0020,
-};
 
 class Builder {
  public:
@@ -230,8 +198,8 @@ class Builder {
     auto object = definition(meta, type.id, type.name);
     switch (type.category) {
       case kAAFTypeCatInt:
-        addData(*object, meta, kSize, byteValue(type.size, 1));
-        addData(*object, meta, kIsSigned, byteValue(type.isSigned, 1));
+        addData(*object, meta, kIntSize, byteValue(type.size, 1));
+        addData(*object, meta, kIntIsSigned, byteValue(type.isSigned, 1));
         break;
       case kAAFTypeCatStrongObjRef:
         addWeak(*object, meta, kStrongReferencedType, type.referencedClass);
@@ -269,7 +237,7 @@ class Builder {
       }
       case kAAFTypeCatFixedArray:
         addWeak(*object, meta, kFixedArrayElementType, type.elementType);
-        addData(*object, meta, kElementCount, byteValue(type.elementCount, 4));
+        addData(*object, meta, kFixedArrayElementCount, byteValue(type.elementCount, 4));
         break;
       case kAAFTypeCatVariableArray:
         addWeak(*object, meta, kVariableArrayElementType, type.elementType);
@@ -281,8 +249,8 @@ class Builder {
         addWeak(*object, meta, kStringElementType, type.elementType);
         break;
       case kAAFTypeCatRecord: {
-        OutProperty members = property(meta, kMemberTypes, StoredForm::WeakReferenceVector);
-        const TypeDefinition& vector = model_.typeOf(model_.propertyOf(meta, kMemberTypes).type);
+        OutProperty members = property(meta, kRecordMemberTypes, StoredForm::WeakReferenceVector);
+        const TypeDefinition& vector = model_.typeOf(model_.propertyOf(meta, kRecordMemberTypes).type);
         setWeakTarget(members, model_.typeOf(vector.elementType));
         Bytes names;
         for (const auto& [name, memberType] : type.members) {
@@ -290,7 +258,7 @@ class Builder {
           putUtf16z(names, name);
         }
         object->properties.push_back(std::move(members));
-        addData(*object, meta, kMemberNames, std::move(names));
+        addData(*object, meta, kRecordMemberNames, std::move(names));
         break;
       }
       default:
