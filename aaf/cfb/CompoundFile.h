@@ -53,7 +53,7 @@ class CompoundFile {
 //   AAFRESULT_OPEN_FAILURE    a compound file with AAF signature whose
 //                             structure is damaged (truncated, sector out of
 //                             the file, a chain that loops, a directory tree
-//                             with a cycle, ...).
+//                             with a cycle or nested too deep, ...).
 HRESULT openCompoundFile(const std::string& path, std::unique_ptr<CompoundFile>& out);
 
 }  // namespace aafcfb

@@ -46,6 +46,13 @@ bool followChain(const std::vector<std::uint32_t>& table, SectorClaims& claims, 
 
 std::uint64_t unitsFor(std::uint64_t bytes, std::uint64_t unit) { return bytes / unit + (bytes % unit != 0); }
 
+// How deep storages may nest below the root. Each object of an AAF file is a
+// storage inside the storage of the object that holds it, so this bounds
+// the depth of the object tree and of every recursive walk over it (a
+// chain of a few thousand levels overflows the stack of such a walk). Real
+// files nest about a dozen levels.
+constexpr std::uint32_t kMaxStorageDepth = 256;
+
 struct DirectoryEntry {
   std::uint8_t type;
   std::uint16_t nameBytes;
@@ -216,28 +223,33 @@ class StructureChecker {
   }
 
   // Walks the tree from the root entry with an explicit stack, each entry
-  // reached at most once.
+  // reached at most once, keeping the nesting depth of storages.
   bool walkDirectoryTree() {
     const DirectoryEntry root = entry(0);
     if (root.type != kRootEntry || !checkMiniStream(root)) return false;
     std::vector<bool> reached(entryCount(), false);
     reached[0] = true;
-    std::vector<std::uint32_t> pending{root.child};
+    struct Pending {
+      std::uint32_t index;
+      std::uint32_t depth;  // of the storage the entry lies in: 0 for the root
+    };
+    std::vector<Pending> pending{{root.child, 0}};
     while (!pending.empty()) {
-      const std::uint32_t index = pending.back();
+      const Pending next = pending.back();
       pending.pop_back();
-      if (index == kNoEntry) continue;
-      if (index >= reached.size() || reached[index]) return false;
-      reached[index] = true;
-      const DirectoryEntry e = entry(index);
+      if (next.index == kNoEntry) continue;
+      if (next.index >= reached.size() || reached[next.index]) return false;
+      reached[next.index] = true;
+      const DirectoryEntry e = entry(next.index);
       if (e.nameBytes > kMaxEntryNameBytes) return false;
       if (e.type == kStorageEntry) {
-        pending.push_back(e.child);
+        if (next.depth + 1 > kMaxStorageDepth) return false;
+        pending.push_back({e.child, next.depth + 1});
       } else if (e.type != kStreamEntry || !checkStream(e)) {
         return false;
       }
-      pending.push_back(e.left);
-      pending.push_back(e.right);
+      pending.push_back({e.left, next.depth});
+      pending.push_back({e.right, next.depth});
     }
     return true;
   }

@@ -17,7 +17,8 @@ namespace aafcfb {
 //   their size; the sectors read (DIFAT, FAT, mini-FAT, directory) are
 //   complete;
 // - the directory tree reached from the root entry has no cycle, no shared
-//   node and no link out of range, and holds only storages and streams.
+//   node and no link out of range, holds only storages and streams, and
+//   nests storages at most 256 levels below the root.
 // Reads only the header, the DIFAT, FAT and mini-FAT sectors and the
 // directory; time and memory are linear in their size. Moves the position
 // of `file`.

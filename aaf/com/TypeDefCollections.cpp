@@ -50,6 +50,10 @@ HRESULT TypeDefFixedArray::GetType(IAAFTypeDef** ppTypeDef) { return handOutType
 
 HRESULT TypeDefFixedArray::GetCount(aafUInt32* pCount) {
   if (!pCount) return AAFRESULT_NULL_PARAM;
+  // The count a file declares is believed only when that many elements fit
+  // in a stored value (a fixed size of at most 65535 bytes): a caller may
+  // make room for all of them before reading any.
+  if (definition_->elementCount > 0 && model().fixedSize(*definition_) == 0) return AAFRESULT_BAD_TYPE;
   *pCount = definition_->elementCount;
   return AAFRESULT_SUCCESS;
 }

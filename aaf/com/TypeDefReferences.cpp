@@ -68,6 +68,9 @@ HRESULT TypeDefRename::GetBaseValue(IAAFPropertyValue* pInPropVal, IAAFPropertyV
   const aafmodel::TypeDefinition* base = nullptr;
   HRESULT hr = typeNamed(definition_->elementType, base);
   if (AAFRESULT_FAILED(hr)) return hr;
+  // Renames that rename each other in a circle never reach a base type; a
+  // caller that follows base values down to one would never stop.
+  if (!model().resolveRenames(*definition_)) return AAFRESULT_BAD_TYPE;
   *ppOutPropVal = new ValueImpl(context(), *base, value->data());
   return AAFRESULT_SUCCESS;
 }

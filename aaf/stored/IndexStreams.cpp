@@ -1,5 +1,7 @@
 #include "IndexStreams.h"
 
+#include <algorithm>
+
 #include "AAFResult.h"
 #include "ByteReader.h"
 
@@ -13,6 +15,14 @@ bool readStrongHeader(ByteReader& reader, aafUInt32& count) {
   return reader.u32(count) && reader.u32(nextFree) && reader.u32(lastFree);
 }
 
+// Each element has a storage of its own. An index naming one storage twice
+// would have a walk visit it twice, and a chain of such collections would
+// make the walk's time grow exponentially with the chain's length.
+bool namesAStorageTwice(std::vector<aafUInt32> localKeys) {
+  std::sort(localKeys.begin(), localKeys.end());
+  return std::adjacent_find(localKeys.begin(), localKeys.end()) != localKeys.end();
+}
+
 }  // namespace
 
 HRESULT parseStrongVectorIndex(const std::vector<aafUInt8>& bytes, StrongCollectionIndex& out) {
@@ -23,7 +33,7 @@ HRESULT parseStrongVectorIndex(const std::vector<aafUInt8>& bytes, StrongCollect
   out = StrongCollectionIndex{};
   out.localKeys.resize(count);
   for (aafUInt32& key : out.localKeys) reader.u32(key);
-  return AAFRESULT_SUCCESS;
+  return namesAStorageTwice(out.localKeys) ? AAFRESULT_BAD_PROP : AAFRESULT_SUCCESS;
 }
 
 HRESULT parseStrongSetIndex(const std::vector<aafUInt8>& bytes, StrongCollectionIndex& out) {
@@ -47,7 +57,7 @@ HRESULT parseStrongSetIndex(const std::vector<aafUInt8>& bytes, StrongCollection
     std::copy(reader.current(), reader.current() + keySize, out.keys.begin() + std::size_t(i) * keySize);
     reader.skip(keySize);
   }
-  return AAFRESULT_SUCCESS;
+  return namesAStorageTwice(out.localKeys) ? AAFRESULT_BAD_PROP : AAFRESULT_SUCCESS;
 }
 
 HRESULT parseWeakCollectionIndex(const std::vector<aafUInt8>& bytes, WeakCollectionIndex& out) {

@@ -30,7 +30,8 @@ struct WeakCollectionIndex {
 };
 
 // Each returns AAFRESULT_BAD_PROP when the stream is shorter than its count
-// says or a key size is neither 16 nor 32.
+// says, a key size is neither 16 nor 32, or (strong references) a local key
+// occurs twice.
 HRESULT parseStrongVectorIndex(const std::vector<aafUInt8>& bytes, StrongCollectionIndex& out);
 HRESULT parseStrongSetIndex(const std::vector<aafUInt8>& bytes, StrongCollectionIndex& out);
 HRESULT parseWeakCollectionIndex(const std::vector<aafUInt8>& bytes, WeakCollectionIndex& out);

@@ -32,13 +32,21 @@ HRESULT StoredObject::storedName(const StoredProperty& prop, std::string& name) 
   return decodeStoredName(bytes, size, name) ? AAFRESULT_SUCCESS : AAFRESULT_BAD_PROP;
 }
 
+HRESULT StoredObject::claim(const aafcfb::Storage& child, aafUInt16 pid) const {
+  const auto [owner, added] = owners_.emplace(&child, pid);
+  return added || owner->second == pid ? AAFRESULT_SUCCESS : AAFRESULT_BAD_PROP;
+}
+
 HRESULT StoredObject::strongChild(const StoredProperty& prop, const aafcfb::Storage*& child) const {
   if (prop.form != kFormStrongRef) return AAFRESULT_BAD_PROP;
   std::string name;
   HRESULT hr = storedName(prop, name);
   if (AAFRESULT_FAILED(hr)) return hr;
-  child = storage_->storage(name);
-  return child ? AAFRESULT_SUCCESS : AAFRESULT_NULLOBJECT;
+  const aafcfb::Storage* found = storage_->storage(name);
+  if (!found) return AAFRESULT_NULLOBJECT;
+  hr = claim(*found, prop.pid);
+  if (AAFRESULT_SUCCEEDED(hr)) child = found;
+  return hr;
 }
 
 HRESULT StoredObject::strongIndex(const StoredProperty& prop, StrongCollectionIndex& index) const {
@@ -70,6 +78,8 @@ HRESULT StoredObject::strongElements(const StoredProperty& prop, bool keyOrder,
   for (std::size_t i : order) {
     const aafcfb::Storage* element = storage_->storage(elementStorageName(name, index.localKeys[i]));
     if (!element) return AAFRESULT_NULLOBJECT;
+    hr = claim(*element, prop.pid);
+    if (AAFRESULT_FAILED(hr)) return hr;
     out.push_back(element);
   }
   return AAFRESULT_SUCCESS;

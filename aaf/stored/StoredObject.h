@@ -1,9 +1,11 @@
 // One stored object: an object storage with its parsed properties stream,
-// and navigation to the storages its strong references name.
+// and navigation to the storages its strong references name. Not
+// thread-safe: the owners of child storages are noted in const methods.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "CompoundFile.h"
@@ -26,20 +28,31 @@ class StoredObject {
   // The stored name held by a reference, collection or stream property.
   HRESULT storedName(const StoredProperty& prop, std::string& name) const;
   // The child storage of a strong reference; AAFRESULT_NULLOBJECT when the
-  // storage it names does not exist.
+  // storage it names does not exist, AAFRESULT_BAD_PROP when another
+  // property of this object names it too.
   HRESULT strongChild(const StoredProperty& prop, const aafcfb::Storage*& child) const;
   // The parsed index of a strong-reference vector or set.
   HRESULT strongIndex(const StoredProperty& prop, StrongCollectionIndex& index) const;
   // The element storages of a strong-reference vector or set. keyOrder:
   // sets are given in ascending order of their keys' bytes, else in index
-  // order. AAFRESULT_NULLOBJECT when an element's storage does not exist.
+  // order. AAFRESULT_NULLOBJECT when an element's storage does not exist,
+  // AAFRESULT_BAD_PROP when another property of this object names it too.
   HRESULT strongElements(const StoredProperty& prop, bool keyOrder, std::vector<const aafcfb::Storage*>& out) const;
   // The parsed index of a weak-reference vector or set.
   HRESULT weakIndex(const StoredProperty& prop, WeakCollectionIndex& index) const;
 
  private:
+  // Notes that the child storage belongs to the strong-reference property
+  // pid; AAFRESULT_BAD_PROP when another property of this object has it.
+  HRESULT claim(const aafcfb::Storage& child, aafUInt16 pid) const;
+
   const aafcfb::Storage* storage_ = nullptr;
   PropertiesStream properties_;
+  // The property each child storage reached so far belongs to. A storage
+  // that two properties name would be reached twice by a walk, and a chain
+  // of such objects would make the walk's time grow exponentially with its
+  // length.
+  mutable std::unordered_map<const aafcfb::Storage*, aafUInt16> owners_;
 };
 
 }  // namespace aafstored

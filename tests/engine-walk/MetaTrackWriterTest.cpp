@@ -3,7 +3,7 @@
 // and the choice of the event slot.
 #include "EngineTest.h"
 #include "TavroAppLog.h"
-#include "TempFolder.h"
+#include "TestFiles.h"
 #include "WalkFixture.h"
 
 namespace {
@@ -65,7 +65,7 @@ class MetaTrackWriter : public EngineTest {
   std::string finishLog() {
     gAppLog.setVerbose(false);
     gAppLog.closeLog();
-    return readWholeFile(logFolder_.file("log.txt"));
+    return readBytes(logFolder_.file("log.txt"));
   }
 
   TempFolder logFolder_;

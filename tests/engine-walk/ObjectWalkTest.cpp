@@ -7,7 +7,7 @@
 #include "EngineTest.h"
 #include "ObjectWalk.h"
 #include "TavroAppLog.h"
-#include "TempFolder.h"
+#include "TestFiles.h"
 #include "WalkFixture.h"
 
 namespace {
@@ -159,7 +159,7 @@ TEST_F(ObjectWalk, ThirtyThirdTimecodeFailsTheWalkAndStopsIt) {
   EXPECT_EQ(TimecodeCount, 32);
   EXPECT_EQ(WalkMode, kWalkIdle);
   EXPECT_FALSE(EditRateText);
-  EXPECT_EQ(readWholeFile(folder.file("log.txt")), "Number of timecodes exceeded\n");
+  EXPECT_EQ(readBytes(folder.file("log.txt")), "Number of timecodes exceeded\n");
 }
 
 TEST_F(ObjectWalk, FailureInANestedRenderingEndsTheWritingWalk) {

@@ -10,8 +10,8 @@
 #include "DocumentOutput.h"
 #include "EngineTest.h"
 #include "ObjectWalk.h"
-#include "TempFolder.h"
-#include "XmlCheck.h"
+#include "TestFiles.h"
+#include "XmlValidation.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ TEST_P(SharedFileWalk, WritesValidTracksWithoutFailure) {
   ASSERT_NE(out, nullptr);
   writeAroundTracks(out, tracks);
   std::fclose(out);
-  EXPECT_EQ(xmlValidationErrors(document), "") << tracks;
+  EXPECT_EQ(xmllintErrors(document), "") << tracks;
 }
 
 std::string testName(const ::testing::TestParamInfo<std::string>& info) {

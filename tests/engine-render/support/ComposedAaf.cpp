@@ -9,7 +9,7 @@
 ComposedAaf::ComposedAaf(const std::string& description) {
   const std::string descriptionPath = folder_.file("description.json");
   path_ = folder_.file("composed.aaf");
-  writeTextFile(descriptionPath, description);
+  writeBytes(descriptionPath, description);
   const std::string command =
       std::string("'") + AAFCOMPOSE_PROGRAM + "' '" + descriptionPath + "' '" + path_ + "'";
   if (std::system(command.c_str()) != 0) {

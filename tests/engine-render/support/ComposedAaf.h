@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "AAFSmartPointer.h"
-#include "TempFolder.h"
+#include "TestFiles.h"
 
 class ComposedAaf {
  public:

@@ -1,0 +1,99 @@
+// Small AAF files written with libgsf, object by object, so that a test can
+// shape exactly the structure it strains: storages nested deep, index
+// streams with any count, definitions that refer to each other in a circle.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "AAFTypes.h"
+
+namespace robustness {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Stored forms of the entries of a "properties" stream.
+enum class Form : std::uint16_t {
+  Data = 0x82,
+  StrongRef = 0x22,
+  StrongVector = 0x32,
+  StrongSet = 0x3a,
+  WeakRef = 0x02,
+  WeakVector = 0x12,
+};
+
+// An object storage: its class id, the entries of its "properties" stream
+// in stored order, its other streams (index streams) and child storages.
+struct MiniObject {
+  struct Entry {
+    std::uint16_t pid;
+    Form form;
+    Bytes value;
+  };
+
+  explicit MiniObject(const aafUID_t& cls) : classId(cls) {}
+
+  aafUID_t classId;
+  std::string name;  // of the storage, given when it becomes a child
+  std::vector<Entry> entries;
+  std::vector<std::pair<std::string, Bytes>> streams;
+  std::vector<MiniObject> children;
+
+  MiniObject& data(std::uint16_t pid, Bytes value);
+  // A strong reference to child, stored under name.
+  MiniObject& strongRef(std::uint16_t pid, const std::string& name, MiniObject child);
+  // A strong-reference vector stored under name: its index lists local
+  // keys 0, 1, ... and element i is the storage "name{i}".
+  MiniObject& strongVector(std::uint16_t pid, const std::string& name, std::vector<MiniObject> elements);
+  // A strong-reference set of elements keyed by the property keyPid (16-
+  // or 32-byte keys, all of one size), element i stored as "name{i}".
+  MiniObject& strongSet(std::uint16_t pid, const std::string& name, std::uint16_t keyPid,
+                        std::vector<std::pair<Bytes, MiniObject>> elements);
+  // A collection entry whose index stream holds exactly these bytes; the
+  // elements are added as children under the names given.
+  MiniObject& collection(std::uint16_t pid, Form form, const std::string& name, Bytes index,
+                         std::vector<MiniObject> elements = {});
+};
+
+// Encodings of stored values.
+Bytes utf16z(const std::string& ascii);                    // UTF-16LE with a terminating zero
+Bytes auidBytes(const aafUID_t& id);                       // as stored
+Bytes weakReferenceTo(const aafUID_t& id);                 // a weak reference to a definition
+Bytes le16(std::uint16_t value);
+Bytes le32(std::uint32_t value);
+Bytes concat(std::initializer_list<Bytes> parts);
+// The index stream of a strong-reference vector stating `count` elements
+// and listing the local keys (which may be fewer or more).
+Bytes vectorIndex(std::uint32_t count, const std::vector<std::uint32_t>& localKeys);
+
+// Definitions of a meta-dictionary.
+MiniObject typeDefinition(eAAFTypeCategory_t category, const aafUID_t& id, const std::string& name);
+MiniObject propertyDefinition(const aafUID_t& id, const std::string& name, const aafUID_t& type, std::uint16_t pid);
+MiniObject classDefinition(const aafUID_t& id, const std::string& name, const aafUID_t& parent,
+                           std::vector<MiniObject> properties);
+// A MetaDictionary holding the definitions; each kept by its own Identification.
+MiniObject metaDictionary(std::vector<MiniObject> classes, std::vector<MiniObject> types);
+
+// The bytes of an AAF file (512-byte sectors) whose root holds the
+// meta-dictionary and the header, with a "referenced properties" table of
+// the meta-dictionary's two sets.
+Bytes writeAafFile(MiniObject metaDictionary, MiniObject header);
+
+// The first directory entry with that name in such a file, for edits of
+// its links; throws when there is none.
+struct DirectoryEntryAt {
+  std::uint32_t index;
+  std::size_t offset;  // in the file
+};
+DirectoryEntryAt directoryEntry(const Bytes& file, const std::string& name);
+constexpr std::size_t kEntryChildOffset = 76;  // of the child link in an entry
+
+// Replaces the one occurrence of `from` in the file; throws unless there
+// is exactly one.
+void replaceOnce(Bytes& file, const Bytes& from, const Bytes& to);
+
+}  // namespace robustness
