@@ -35,6 +35,11 @@ class FileContext {
   HRESULT object(const aafcfb::Storage& storage, std::shared_ptr<const aafstored::StoredObject>& out) {
     return file_->object(storage, out);
   }
+  // The stored object of element index of a collection, kept with it.
+  HRESULT elementObject(const aafstored::StorageList& elements, std::size_t index,
+                        std::shared_ptr<const aafstored::StoredObject>& out) {
+    return file_->elementObject(elements, index, out);
+  }
 
   // The COM objects of definitions (owned by the context; their reference
   // counts are the context's). The pointer returned carries a reference.

@@ -25,29 +25,31 @@ constexpr aafUInt16 kPidContentMobs = 0x1901;
 
 class MobEnumerator : public ComObject<IEnumAAFMobs> {
  public:
-  MobEnumerator(FileContext& context, std::vector<const aafcfb::Storage*> mobs)
+  MobEnumerator(FileContext& context, std::shared_ptr<const aafstored::StorageList> mobs)
       : context_(context), mobs_(std::move(mobs)) {
     context_.addRef();
   }
 
   HRESULT NextOne(IAAFMob** ppMob) override {
     if (!ppMob) return AAFRESULT_NULL_PARAM;
-    if (next_ >= mobs_.size()) return AAFRESULT_NO_MORE_MOBS;
+    if (next_ >= mobs_->size()) return AAFRESULT_NO_MORE_MOBS;
     std::shared_ptr<const aafstored::StoredObject> object;
-    HRESULT hr = context_.object(*mobs_[next_++], object);
+    HRESULT hr = context_.elementObject(*mobs_, next_++, object);
     if (AAFRESULT_FAILED(hr)) return hr;
-    IAAFObject* wrapped = nullptr;
-    hr = wrapObject(context_, std::move(object), &wrapped);
-    if (AAFRESULT_FAILED(hr)) return hr;
-    hr = wrapped->QueryInterface(IID_IAAFMob, reinterpret_cast<void**>(ppMob));
-    wrapped->Release();
-    return hr;
+    auto* wrapped = new ObjectImpl(context_, std::move(object));
+    if (!wrapped->isMob()) {
+      wrapped->Release();
+      *ppMob = nullptr;
+      return E_NOINTERFACE;
+    }
+    *ppMob = wrapped;
+    return AAFRESULT_SUCCESS;
   }
 
  private:
   ~MobEnumerator() override { context_.release(); }
   FileContext& context_;
-  std::vector<const aafcfb::Storage*> mobs_;
+  std::shared_ptr<const aafstored::StorageList> mobs_;
   std::size_t next_ = 0;
 };
 
@@ -68,8 +70,10 @@ ObjectImpl::~ObjectImpl() { context_.release(); }
 
 bool ObjectImpl::isA(const aafUID_t& classId) const { return class_ && context_.model().isA(*class_, classId); }
 
+bool ObjectImpl::isMob() const { return isA(kClassMob); }
+
 bool ObjectImpl::answers(REFIID riid) {
-  if (riid == IID_IAAFMob) return isA(kClassMob);
+  if (riid == IID_IAAFMob) return isMob();
   if (riid == IID_IAAFDefObject) return isA(kClassDefinitionObject);
   if (riid == IID_IAAFHeader) return isA(kClassHeader);
   return true;
@@ -141,7 +145,7 @@ HRESULT ObjectImpl::GetMobs(aafSearchCrit_t* pSearchCriteria, IEnumAAFMobs** ppE
   std::shared_ptr<const aafstored::StoredObject> contentObject;
   HRESULT hr = context_.object(*contentStorage, contentObject);
   if (AAFRESULT_FAILED(hr)) return hr;
-  std::vector<const aafcfb::Storage*> mobs;
+  auto mobs = std::make_shared<const aafstored::StorageList>();
   if (const aafstored::StoredProperty* set = contentObject->find(kPidContentMobs)) {
     hr = contentObject->strongElements(*set, true, mobs);
     if (AAFRESULT_FAILED(hr)) return hr;

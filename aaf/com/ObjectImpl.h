@@ -12,6 +12,9 @@ class ObjectImpl : public ComObject<IAAFObject, IAAFMob, IAAFDefObject, IAAFHead
  public:
   ObjectImpl(FileContext& context, std::shared_ptr<const aafstored::StoredObject> object);
 
+  // Whether the object answers IAAFMob.
+  bool isMob() const;
+
   // IAAFObject
   HRESULT GetProperties(IEnumAAFProperties** ppEnum) override;
   HRESULT GetDefinition(IAAFClassDef** ppClassDef) override;

@@ -87,7 +87,7 @@ HRESULT CollectionElements::open(ValueImpl& value, const aafmodel::TypeDefinitio
       return AAFRESULT_SUCCESS;
     case ValueData::Kind::StrongCollection: {
       HRESULT hr = data.owner->strongElements(data.property, data.keyOrder, storages_);
-      count_ = static_cast<aafUInt32>(storages_.size());
+      count_ = storages_ ? static_cast<aafUInt32>(storages_->size()) : 0;
       return hr;
     }
     case ValueData::Kind::WeakCollection: {
@@ -111,7 +111,7 @@ HRESULT CollectionElements::element(aafUInt32 index, IAAFPropertyValue** out) {
       return AAFRESULT_SUCCESS;
     case ValueData::Kind::StrongCollection:
       element.kind = ValueData::Kind::StrongRef;
-      element.target = storages_[index];
+      element.target = (*storages_)[index];
       break;
     default: {
       // A weak reference element: the same stored form as a single weak

@@ -81,7 +81,7 @@ class CollectionElements {
   const aafmodel::TypeDefinition* elementType_ = nullptr;
   aafUInt32 count_ = 0;
   aafUInt32 elementSize_ = 0;
-  std::vector<const aafcfb::Storage*> storages_;
+  std::shared_ptr<const aafstored::StorageList> storages_;
   aafstored::WeakCollectionIndex weakIndex_;
 };
 

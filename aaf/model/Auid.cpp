@@ -1,5 +1,6 @@
 #include "Auid.h"
 
+#include <cstdint>
 #include <cstdio>
 
 namespace aafmodel {
@@ -41,11 +42,13 @@ bool AuidLess::operator()(const aafUID_t& a, const aafUID_t& b) const {
 }
 
 std::size_t AuidHash::operator()(const aafUID_t& id) const {
-  std::size_t h = id.Data1;
-  h = h * 1000003u ^ id.Data2;
-  h = h * 1000003u ^ id.Data3;
-  for (aafUInt8 b : id.Data4) h = h * 131u ^ b;
-  return h;
+  // Two 64-bit words mixed by multiplication: class and type look-ups hash
+  // an AUID for every object a walk or a master-mob query meets.
+  const std::uint64_t head = std::uint64_t(id.Data1) | std::uint64_t(id.Data2) << 32 | std::uint64_t(id.Data3) << 48;
+  std::uint64_t tail = 0;
+  std::memcpy(&tail, id.Data4, sizeof tail);
+  const std::uint64_t h = (head ^ tail * 0x9e3779b97f4a7c15u) * 0xbf58476d1ce4e5b9u;
+  return static_cast<std::size_t>(h ^ h >> 31);
 }
 
 }  // namespace aafmodel

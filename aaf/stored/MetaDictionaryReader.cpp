@@ -101,10 +101,10 @@ HRESULT readClassDefinition(const StoredObject& object, ClassDefinition& out) {
   if (AAFRESULT_FAILED(reader.weakTarget(kParentClass, out.parent))) out.parent = out.id;
   out.concrete = reader.flag(kIsConcrete, false);
   if (const StoredProperty* props = object.find(kProperties)) {
-    std::vector<const aafcfb::Storage*> elements;
+    std::shared_ptr<const StorageList> elements;
     hr = object.strongElements(*props, false, elements);
     if (AAFRESULT_FAILED(hr)) return hr;
-    for (const aafcfb::Storage* element : elements) {
+    for (const aafcfb::Storage* element : *elements) {
       std::shared_ptr<const StoredObject> propObject;
       hr = StoredObject::load(*element, propObject);
       if (AAFRESULT_FAILED(hr)) return hr;
@@ -194,10 +194,10 @@ template <typename Read>
 HRESULT forEachDefinition(const StoredObject& metaDictionary, aafUInt16 pid, Read read) {
   const StoredProperty* set = metaDictionary.find(pid);
   if (!set) return AAFRESULT_SUCCESS;
-  std::vector<const aafcfb::Storage*> elements;
+  std::shared_ptr<const StorageList> elements;
   HRESULT hr = metaDictionary.strongElements(*set, false, elements);
   if (AAFRESULT_FAILED(hr)) return hr;
-  for (const aafcfb::Storage* element : elements) {
+  for (const aafcfb::Storage* element : *elements) {
     std::shared_ptr<const StoredObject> object;
     hr = StoredObject::load(*element, object);
     if (AAFRESULT_SUCCEEDED(hr)) hr = read(*object);

@@ -111,6 +111,19 @@ HRESULT StoredFile::object(const aafcfb::Storage& storage, std::shared_ptr<const
   return hr;
 }
 
+HRESULT StoredFile::elementObject(const StorageList& elements, std::size_t index,
+                                  std::shared_ptr<const StoredObject>& out) {
+  if (index >= elements.size()) return AAFRESULT_BADINDEX;
+  std::vector<std::shared_ptr<const StoredObject>>& objects = elementObjects_[&elements];
+  objects.resize(elements.size());
+  if (!objects[index]) {
+    HRESULT hr = object(*elements[index], objects[index]);
+    if (AAFRESULT_FAILED(hr)) return hr;
+  }
+  out = objects[index];
+  return AAFRESULT_SUCCESS;
+}
+
 HRESULT StoredFile::setElement(const StoredObject& owner, aafUInt16 pid, const aafUInt8* key, aafUInt8 keySize,
                                const aafcfb::Storage*& element) {
   const StoredProperty* set = owner.find(pid);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "CompoundFile.h"
 #include "MetaModel.h"
@@ -31,6 +32,11 @@ class StoredFile {
 
   // The stored object of a storage, loaded once.
   HRESULT object(const aafcfb::Storage& storage, std::shared_ptr<const StoredObject>& out);
+  // The stored object of element index of a collection (a list that
+  // StoredObject::strongElements gave for an object of this file), kept with
+  // the collection: every master-mob query enumerates the mobs again, and
+  // finds each by its position instead of looking its storage up.
+  HRESULT elementObject(const StorageList& elements, std::size_t index, std::shared_ptr<const StoredObject>& out);
   // The element of the strong-reference set (property pid of owner) whose
   // key bytes equal key; AAFRESULT_OBJECT_NOT_FOUND when there is none.
   HRESULT setElement(const StoredObject& owner, aafUInt16 pid, const aafUInt8* key, aafUInt8 keySize,
@@ -45,6 +51,7 @@ class StoredFile {
   std::shared_ptr<const StoredObject> root_;
   std::shared_ptr<const StoredObject> header_;
   std::unordered_map<const aafcfb::Storage*, std::shared_ptr<const StoredObject>> objects_;
+  std::unordered_map<const StorageList*, std::vector<std::shared_ptr<const StoredObject>>> elementObjects_;
   // Key bytes -> element storage, per set (owner storage and pid).
   std::map<std::pair<const aafcfb::Storage*, aafUInt16>, std::map<std::string, const aafcfb::Storage*>> setKeys_;
 };

@@ -14,6 +14,7 @@ HRESULT StoredObject::load(const aafcfb::Storage& storage, std::shared_ptr<const
   if (AAFRESULT_FAILED(storage.readStream("properties", *bytes))) return AAFRESULT_BAD_PROP;
   auto object = std::make_shared<StoredObject>();
   object->storage_ = &storage;
+  object->classId_ = storage.clsid();
   HRESULT hr = parsePropertiesStream(std::move(bytes), object->properties_);
   if (AAFRESULT_FAILED(hr)) return hr;
   out = std::move(object);
@@ -60,7 +61,22 @@ HRESULT StoredObject::strongIndex(const StoredProperty& prop, StrongCollectionIn
 }
 
 HRESULT StoredObject::strongElements(const StoredProperty& prop, bool keyOrder,
-                                     std::vector<const aafcfb::Storage*>& out) const {
+                                     std::shared_ptr<const StorageList>& out) const {
+  for (const FoundElements& found : foundElements_) {
+    if (found.pid == prop.pid && found.keyOrder == keyOrder) {
+      out = found.storages;
+      return AAFRESULT_SUCCESS;
+    }
+  }
+  auto storages = std::make_shared<StorageList>();
+  HRESULT hr = findStrongElements(prop, keyOrder, *storages);
+  if (AAFRESULT_FAILED(hr)) return hr;
+  foundElements_.push_back({prop.pid, keyOrder, storages});
+  out = std::move(storages);
+  return AAFRESULT_SUCCESS;
+}
+
+HRESULT StoredObject::findStrongElements(const StoredProperty& prop, bool keyOrder, StorageList& out) const {
   StrongCollectionIndex index;
   HRESULT hr = strongIndex(prop, index);
   if (AAFRESULT_FAILED(hr)) return hr;
@@ -73,7 +89,6 @@ HRESULT StoredObject::strongElements(const StoredProperty& prop, bool keyOrder,
       return std::memcmp(index.key(a), index.key(b), index.keySize) < 0;
     });
   }
-  out.clear();
   out.reserve(order.size());
   for (std::size_t i : order) {
     const aafcfb::Storage* element = storage_->storage(elementStorageName(name, index.localKeys[i]));

@@ -14,6 +14,8 @@
 
 namespace aafstored {
 
+using StorageList = std::vector<const aafcfb::Storage*>;
+
 class StoredObject {
  public:
   // AAFRESULT_BAD_PROP (or the properties stream's own status) when the
@@ -21,7 +23,7 @@ class StoredObject {
   static HRESULT load(const aafcfb::Storage& storage, std::shared_ptr<const StoredObject>& out);
 
   const aafcfb::Storage& storage() const { return *storage_; }
-  const aafUID_t& classId() const { return storage_->clsid(); }
+  const aafUID_t& classId() const { return classId_; }
   const PropertiesStream& properties() const { return properties_; }
   const StoredProperty* find(aafUInt16 pid) const { return properties_.find(pid); }
 
@@ -37,7 +39,10 @@ class StoredObject {
   // sets are given in ascending order of their keys' bytes, else in index
   // order. AAFRESULT_NULLOBJECT when an element's storage does not exist,
   // AAFRESULT_BAD_PROP when another property of this object names it too.
-  HRESULT strongElements(const StoredProperty& prop, bool keyOrder, std::vector<const aafcfb::Storage*>& out) const;
+  // Found once for each property and order, then shared: a collection is
+  // read again for each element asked by index and, through the shared
+  // stored file, by every open.
+  HRESULT strongElements(const StoredProperty& prop, bool keyOrder, std::shared_ptr<const StorageList>& out) const;
   // The parsed index of a weak-reference vector or set.
   HRESULT weakIndex(const StoredProperty& prop, WeakCollectionIndex& index) const;
 
@@ -45,14 +50,23 @@ class StoredObject {
   // Notes that the child storage belongs to the strong-reference property
   // pid; AAFRESULT_BAD_PROP when another property of this object has it.
   HRESULT claim(const aafcfb::Storage& child, aafUInt16 pid) const;
+  HRESULT findStrongElements(const StoredProperty& prop, bool keyOrder, StorageList& out) const;
 
   const aafcfb::Storage* storage_ = nullptr;
+  // The storage's CLSID, kept here: every master-mob query asks each mob for it.
+  aafUID_t classId_{};
   PropertiesStream properties_;
   // The property each child storage reached so far belongs to. A storage
   // that two properties name would be reached twice by a walk, and a chain
   // of such objects would make the walk's time grow exponentially with its
   // length.
   mutable std::unordered_map<const aafcfb::Storage*, aafUInt16> owners_;
+  struct FoundElements {
+    aafUInt16 pid;
+    bool keyOrder;
+    std::shared_ptr<const StorageList> storages;
+  };
+  mutable std::vector<FoundElements> foundElements_;
 };
 
 }  // namespace aafstored

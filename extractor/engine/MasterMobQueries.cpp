@@ -2,6 +2,8 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "AAF.h"
 #include "AAFSmartPointer.h"
@@ -82,6 +84,26 @@ void actOnMasterMobProperty(IAAFProperty* property, IAAFDictionary* dictionary, 
   }
 }
 
+// Tells master mobs by the name of their class. An open gives one class
+// definition object for each class, so each name is read once a query,
+// not once for every mob.
+class MasterMobTest {
+ public:
+  bool isMasterMob(IAAFObject* object) {
+    IAAFSmartPointer<IAAFClassDef> definition;
+    throwIfFailed(object->GetDefinition(&definition));
+    for (const auto& [known, isMaster] : classes_) {
+      if (known.get() == definition.get()) return isMaster;
+    }
+    const bool isMaster = ansiFromWide(readDefinitionName(definition.get()).c_str()) == kMasterMobClass;
+    classes_.emplace_back(definition, isMaster);
+    return isMaster;
+  }
+
+ private:
+  std::vector<std::pair<IAAFSmartPointer<IAAFClassDef>, bool>> classes_;
+};
+
 void runOverMobs(IAAFFile* aafFile, int32_t index, const char* keyword, int32_t indent, FILE* file) {
   IAAFSmartPointer<IAAFHeader> header;
   throwIfFailed(aafFile->GetHeader(&header));
@@ -92,16 +114,23 @@ void runOverMobs(IAAFFile* aafFile, int32_t index, const char* keyword, int32_t 
   IAAFSmartPointer<IEnumAAFMobs> mobs;
   throwIfFailed(header->GetMobs(&everyMob, &mobs));
 
+  // The MobID list, which every walk makes before any other command, reads
+  // the properties of every master mob; the other commands act on the chosen
+  // master mob only and read no other's. (GetProperties fails only where
+  // the class test has failed already.)
+  const bool readsEveryMasterMob = std::strcmp(keyword, kMakeMobIdList) == 0;
+  MasterMobTest masterMobTest;
   int32_t masterMobNumber = 0;
   IAAFSmartPointer<IAAFMob> mob;
   while (AAFRESULT_SUCCEEDED(mobs->NextOne(&mob))) {
     WalkMode = kWalkMob;
     auto object = queryInterface<IAAFObject>(mob, IID_IAAFObject);
-    IAAFSmartPointer<IEnumAAFProperties> properties;
-    throwIfFailed(object->GetProperties(&properties));
-    if (classNameOf(object) != kMasterMobClass) continue;
+    if (!masterMobTest.isMasterMob(object)) continue;
     ++masterMobNumber;
     CurrentMobClass = kMasterMobClass;
+    if (!readsEveryMasterMob && masterMobNumber != index) continue;
+    IAAFSmartPointer<IEnumAAFProperties> properties;
+    throwIfFailed(object->GetProperties(&properties));
     IAAFSmartPointer<IAAFProperty> property;
     while (AAFRESULT_SUCCEEDED(properties->NextOne(&property))) {
       actOnMasterMobProperty(property, dictionary, index, masterMobNumber, keyword, indent, file);
