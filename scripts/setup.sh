@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(build-essential cmake pkg-config libgsf-1-dev libgtest-dev libgmock-dev
           libbenchmark-dev libxml2-utils default-jdk-headless nlohmann-json3-dev
-          clang libclang-rt-14-dev)
+          clang libclang-rt-14-dev time)
 
 missing=()
 for p in "${packages[@]}"; do

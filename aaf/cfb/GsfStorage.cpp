@@ -16,9 +16,7 @@ GsfStorage::GsfStorage(GObjectPtr<GsfInfile> infile) : infile_(std::move(infile)
   if (gsf_infile_msole_get_class_id(GSF_INFILE_MSOLE(infile_.get()), bytes)) clsid_ = disk::auidFromDisk(bytes);
 }
 
-const GsfStorage::Child& GsfStorage::child(const std::string& name) const {
-  auto found = children_.find(name);
-  if (found != children_.end()) return found->second;
+GsfStorage::Child GsfStorage::openChild(const std::string& name) const {
   Child child;
   GObjectPtr<GsfInput> input(gsf_infile_child_by_name(infile_.get(), name.c_str()));
   // A stream is a GsfInfile too, but one that has no child list.
@@ -27,7 +25,13 @@ const GsfStorage::Child& GsfStorage::child(const std::string& name) const {
   } else {
     child.stream = std::move(input);
   }
-  return children_.emplace(name, std::move(child)).first->second;
+  return child;
+}
+
+const GsfStorage::Child& GsfStorage::child(const std::string& name) const {
+  auto found = children_.find(name);
+  if (found != children_.end()) return found->second;
+  return children_.emplace(name, openChild(name)).first->second;
 }
 
 const Storage* GsfStorage::storage(const std::string& name) const { return child(name).storage.get(); }
@@ -41,7 +45,20 @@ bool GsfStorage::readAt(GsfInput* stream, aafUInt64 offset, aafUInt64 count, aaf
 }
 
 HRESULT GsfStorage::readStream(const std::string& name, std::vector<aafUInt8>& out) const {
-  GsfInput* stream = child(name).stream.get();
+  // A stream read whole is read once by the layer above, which keeps what
+  // it read; libgsf keeps a copy of a small stream for as long as it is
+  // open, so it is not kept open here.
+  GObjectPtr<GsfInput> opened;
+  GsfInput* stream = nullptr;
+  auto found = children_.find(name);
+  if (found != children_.end()) {
+    stream = found->second.stream.get();
+  } else {
+    Child child = openChild(name);
+    opened = std::move(child.stream);
+    stream = opened.get();
+    if (child.storage) children_.emplace(name, std::move(child));
+  }
   if (!stream) return AAFRESULT_READ_FAILURE;
   try {
     out.resize(static_cast<std::size_t>(gsf_input_size(stream)));

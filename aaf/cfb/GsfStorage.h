@@ -1,6 +1,7 @@
 // A Storage over one libgsf storage (GsfInfileMSOle). Child storages and
 // streams are looked up by name once and kept, so repeated access costs a
-// map lookup. Not thread-safe: the caches change in const methods.
+// map lookup; only streams read whole are opened for each read. Not
+// thread-safe: the caches change in const methods.
 #pragma once
 
 #include <gsf/gsf-infile.h>
@@ -36,6 +37,8 @@ class GsfStorage final : public Storage {
     GObjectPtr<GsfInput> stream;
   };
 
+  Child openChild(const std::string& name) const;
+  // The child, opened once and kept.
   const Child& child(const std::string& name) const;
   // Reads count bytes at offset of a stream; fails when they are not all there.
   static bool readAt(GsfInput* stream, aafUInt64 offset, aafUInt64 count, aafUInt8* out);

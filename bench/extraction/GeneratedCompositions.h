@@ -8,7 +8,7 @@
 // A composition with `clips` attributed clips on four metadata tracks, each
 // clip with its own master mob, 2,000 markers and a timecode track. Written
 // on first use, or taken from the cache when the file there is newer than
-// this program (which links the writer). Throws aafwriter::ComposeError or
+// the writer library. Throws aafwriter::ComposeError or
 // std::filesystem::filesystem_error.
 const std::string& generatedComposition(std::int64_t clips);
 

@@ -113,5 +113,24 @@ TEST(RepeatedReferences, AStorageReachedTwiceIsRefused) {
   }
 }
 
+// The Content's Mobs set holds whatever objects a file stores there; the
+// enumeration of the mobs refuses one that is no mob where it reaches it.
+TEST(MobsSet, AnObjectThatIsNoMobIsRefusedByTheEnumeration) {
+  constexpr aafUID_t kMasterMob = aafmodel::auid("0d010101-0101-3600-060e-2b3402060101");
+  const auto mobId = [](std::uint8_t number) {
+    Bytes id(32, 0);
+    id.back() = number;
+    return id;
+  };
+  std::vector<std::pair<Bytes, MiniObject>> mobs;
+  mobs.emplace_back(mobId(1), MiniObject(kMasterMob).data(kPidMobID, mobId(1)));
+  mobs.emplace_back(mobId(2), MiniObject(kSequence));
+  MiniObject content(kContentStorage);
+  content.strongSet(kPidContentMobs, "Mobs-1901", kPidMobID, std::move(mobs));
+  const ReadOutcome outcome = readBytes(withContent(std::move(content)));
+  EXPECT_STATUS(outcome, E_NOINTERFACE);
+  EXPECT_NE(outcome.message.find("IEnumAAFMobs::NextOne"), std::string::npos) << outcome.message;
+}
+
 }  // namespace
 }  // namespace robustness

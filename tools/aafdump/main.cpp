@@ -1,6 +1,8 @@
 // aafdump FILE: prints the canonical JSON dump of an AAF file on standard
 // output. On any failure it prints nothing there, names the failing call
 // and its status on standard error, and exits with 1 (2 for bad usage).
+#include <stdlib.h>
+
 #include <cstdio>
 #include <new>
 #include <string>
@@ -9,6 +11,11 @@
 #include "FileDump.h"
 
 int main(int argc, char** argv) {
+  // libgsf turns the time of every directory entry of a file into local
+  // time, and with TZ unset GLib reads /etc/localtime again for each entry.
+  // When TZ is unset, naming that same zone in it has the zone read once.
+  // The library leaves the environment alone; a host chooses its own.
+  setenv("TZ", ":/etc/localtime", 0);
   if (argc != 2) {
     std::fprintf(stderr, "usage: aafdump FILE\n");
     return 2;

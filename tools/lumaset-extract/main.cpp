@@ -1,5 +1,7 @@
 // lumaset-extract: runs one extraction of libLumasetPublisher.so from the
 // command line, or asks whether a file is an AAF file.
+#include <stdlib.h>
+
 #include <clocale>
 #include <cstdint>
 #include <cstdio>
@@ -33,6 +35,11 @@ int extract(ExtractOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // libgsf turns the time of every directory entry of a file into local
+  // time, and with TZ unset GLib reads /etc/localtime again for each entry.
+  // When TZ is unset, naming that same zone in it has the zone read once.
+  // The library leaves the environment alone; a host chooses its own.
+  setenv("TZ", ":/etc/localtime", 0);
   std::setlocale(LC_ALL, "");
   ExtractOptions options;
   std::string error;
