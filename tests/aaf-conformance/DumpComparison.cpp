@@ -1,5 +1,7 @@
 #include "DumpComparison.h"
 
+#include "DumpError.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <set>
@@ -13,20 +15,6 @@ std::string shown(const json& value) {
   std::string text = value.dump();
   if (text.size() > kLimit) text = text.substr(0, kLimit) + "...";
   return text;
-}
-
-std::string pointerSegment(const std::string& key) {
-  std::string segment = "/";
-  for (char c : key) {
-    if (c == '~') {
-      segment += "~0";
-    } else if (c == '/') {
-      segment += "~1";
-    } else {
-      segment += c;
-    }
-  }
-  return segment;
 }
 
 bool isInteger(const json& value) {
@@ -58,7 +46,7 @@ std::optional<std::string> differenceAt(const std::string& path, const json& exp
     for (const auto& member : expected.items()) keys.insert(member.key());
     for (const auto& member : actual.items()) keys.insert(member.key());
     for (const std::string& key : keys) {
-      const std::string memberPath = path + pointerSegment(key);
+      const std::string memberPath = path + jsonPointerSegment(key);
       const auto inExpected = expected.find(key);
       const auto inActual = actual.find(key);
       if (inActual == actual.end()) return memberPath + ": missing (expected " + shown(*inExpected) + ")";
