@@ -1,8 +1,9 @@
 // Building blocks of the COM-style objects: interface identifiers by type,
-// QueryInterface over a list of interfaces, and reference counting.
+// QueryInterface over a list of interfaces, and reference counting (plain
+// counters: the objects of an open file belong to one thread at a time, as
+// its FileContext does).
 #pragma once
 
-#include <atomic>
 
 #include "AAF.h"
 
@@ -96,7 +97,7 @@ class ComObject : public Interfaces... {
   virtual bool answers(REFIID) { return true; }
 
  private:
-  std::atomic<ULONG> refs_{1};
+  ULONG refs_ = 1;
 };
 
 // Hands out an interface pointer of a newly created object (reference count

@@ -2,9 +2,11 @@
 // (the file's, with what this open registers), and the COM objects of the
 // definitions. Reference counted; every COM object of the file holds a
 // reference, so the context lives as long as anything of the file is used.
+// An open file and its objects belong to one thread at a time: the counts
+// are plain counters (a locked count on every AddRef and Release was the
+// largest cost of enumerating the mobs of a large file again and again).
 #pragma once
 
-#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,16 +31,19 @@ class FileContext {
 
   // The file's meta-model, with what this open has registered in it.
   aafmodel::MetaModel& model() { return *model_; }
+  // The definition of a stored object's class (null when there is none).
+  const aafmodel::ClassDefinition* classOf(const aafstored::StoredObject& object) const {
+    return file_->classOf(object);
+  }
   std::shared_ptr<const aafstored::StoredObject> headerObject() const { return file_->header(); }
 
   // The stored object of a storage, loaded once.
   HRESULT object(const aafcfb::Storage& storage, std::shared_ptr<const aafstored::StoredObject>& out) {
     return file_->object(storage, out);
   }
-  // The stored object of element index of a collection, kept with it.
-  HRESULT elementObject(const aafstored::StorageList& elements, std::size_t index,
-                        std::shared_ptr<const aafstored::StoredObject>& out) {
-    return file_->elementObject(elements, index, out);
+  // The stored objects of the elements of a collection, kept with it.
+  aafstored::ElementObjects& elementObjects(const aafstored::StorageList& elements) {
+    return file_->elementObjects(elements);
   }
 
   // The COM objects of definitions (owned by the context; their reference
@@ -63,7 +68,7 @@ class FileContext {
   HRESULT findSetElement(const aafstored::WeakReference& ref, const std::vector<aafUInt16>& path,
                          const aafcfb::Storage*& element);
 
-  std::atomic<ULONG> refs_{1};
+  ULONG refs_ = 1;
   std::shared_ptr<aafstored::StoredFile> file_;
   std::unique_ptr<aafmodel::MetaModel> model_;
   std::unique_ptr<DefinitionObjects> definitions_;

@@ -26,15 +26,15 @@ constexpr aafUInt16 kPidContentMobs = 0x1901;
 class MobEnumerator : public ComObject<IEnumAAFMobs> {
  public:
   MobEnumerator(FileContext& context, std::shared_ptr<const aafstored::StorageList> mobs)
-      : context_(context), mobs_(std::move(mobs)) {
+      : context_(context), mobs_(std::move(mobs)), objects_(context.elementObjects(*mobs_)) {
     context_.addRef();
   }
 
   HRESULT NextOne(IAAFMob** ppMob) override {
     if (!ppMob) return AAFRESULT_NULL_PARAM;
-    if (next_ >= mobs_->size()) return AAFRESULT_NO_MORE_MOBS;
+    if (next_ >= objects_.size()) return AAFRESULT_NO_MORE_MOBS;
     std::shared_ptr<const aafstored::StoredObject> object;
-    HRESULT hr = context_.elementObject(*mobs_, next_++, object);
+    HRESULT hr = objects_.at(next_++, object);
     if (AAFRESULT_FAILED(hr)) return hr;
     auto* wrapped = new ObjectImpl(context_, std::move(object));
     if (!wrapped->isMob()) {
@@ -50,6 +50,7 @@ class MobEnumerator : public ComObject<IEnumAAFMobs> {
   ~MobEnumerator() override { context_.release(); }
   FileContext& context_;
   std::shared_ptr<const aafstored::StorageList> mobs_;
+  aafstored::ElementObjects& objects_;
   std::size_t next_ = 0;
 };
 
@@ -62,7 +63,7 @@ HRESULT wrapObject(FileContext& context, std::shared_ptr<const aafstored::Stored
 }
 
 ObjectImpl::ObjectImpl(FileContext& context, std::shared_ptr<const aafstored::StoredObject> object)
-    : context_(context), object_(std::move(object)), class_(context.model().findClass(object_->classId())) {
+    : context_(context), object_(std::move(object)), class_(context.classOf(*object_)) {
   context_.addRef();
 }
 

@@ -24,6 +24,7 @@ std::unique_ptr<MetaModel> MetaModel::over(std::shared_ptr<const MetaModel> base
 }
 
 void MetaModel::addClass(ClassDefinition def) {
+  def.parentDefinition = nullptr;  // a link names a class of this model, set by linkParents
   auto it = classes_.find(def.id);
   if (it == classes_.end()) {
     classes_.emplace(def.id, std::make_unique<ClassDefinition>(std::move(def)));
@@ -56,6 +57,8 @@ void MetaModel::addType(TypeDefinition def) {
 }
 
 const ClassDefinition* MetaModel::findClass(const aafUID_t& id) const {
+  // A model over a file's model usually adds no class of its own.
+  if (classes_.empty()) return base_ ? base_->findClass(id) : nullptr;
   auto it = classes_.find(id);
   if (it != classes_.end()) return it->second.get();
   return base_ ? base_->findClass(id) : nullptr;
@@ -67,7 +70,12 @@ const TypeDefinition* MetaModel::findType(const aafUID_t& id) const {
   return base_ ? base_->findType(id) : nullptr;
 }
 
+void MetaModel::linkParents() {
+  for (auto& [id, cls] : classes_) cls->parentDefinition = parentOf(*cls);
+}
+
 const ClassDefinition* MetaModel::parentOf(const ClassDefinition& cls) const {
+  if (cls.parentDefinition) return cls.parentDefinition;
   if (cls.parent == cls.id) return nullptr;
   return findClass(cls.parent);
 }

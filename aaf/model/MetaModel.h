@@ -26,6 +26,8 @@ struct ClassDefinition {
   aafUID_t id{};
   std::u16string name;
   aafUID_t parent{};  // a root class names itself
+  // The parent's definition, once MetaModel::linkParents has found it.
+  const ClassDefinition* parentDefinition = nullptr;
   bool concrete = false;
   std::vector<PropertyDefinition> properties;  // the class's own, in definition order
 };
@@ -73,6 +75,12 @@ class MetaModel {
   // its other fields are replaced. A known type is replaced.
   void addClass(ClassDefinition def);
   void addType(TypeDefinition def);
+
+  // Links each class to its parent's definition, so that walking up a
+  // hierarchy needs no look-up. Called once the model gets no more classes
+  // (a class added later is looked up as before; a model over this one adds
+  // types only, so the links hold for it too).
+  void linkParents();
 
   const ClassDefinition* findClass(const aafUID_t& id) const;
   const TypeDefinition* findType(const aafUID_t& id) const;

@@ -96,8 +96,17 @@ HRESULT StoredFile::load(const std::string& path) {
 
   std::shared_ptr<aafmodel::MetaModel> model = aafmodel::MetaModel::withBuiltins();
   hr = readMetaDictionary(*metaDictionary, *model);
+  model->linkParents();
   model_ = std::move(model);
   return hr;
+}
+
+const aafmodel::ClassDefinition* StoredFile::classOf(const StoredObject& object) const {
+  if (!object.classLookedUp_) {
+    object.classDefinition_ = model_->findClass(object.classId_);
+    object.classLookedUp_ = true;
+  }
+  return object.classDefinition_;
 }
 
 HRESULT StoredFile::object(const aafcfb::Storage& storage, std::shared_ptr<const StoredObject>& out) {
@@ -111,16 +120,19 @@ HRESULT StoredFile::object(const aafcfb::Storage& storage, std::shared_ptr<const
   return hr;
 }
 
-HRESULT StoredFile::elementObject(const StorageList& elements, std::size_t index,
-                                  std::shared_ptr<const StoredObject>& out) {
-  if (index >= elements.size()) return AAFRESULT_BADINDEX;
-  std::vector<std::shared_ptr<const StoredObject>>& objects = elementObjects_[&elements];
-  objects.resize(elements.size());
-  if (!objects[index]) {
-    HRESULT hr = object(*elements[index], objects[index]);
+ElementObjects& StoredFile::elementObjects(const StorageList& elements) {
+  std::unique_ptr<ElementObjects>& objects = elementObjects_[&elements];
+  if (!objects) objects = std::make_unique<ElementObjects>(*this, elements);
+  return *objects;
+}
+
+HRESULT ElementObjects::at(std::size_t index, std::shared_ptr<const StoredObject>& out) {
+  if (index >= objects_.size()) return AAFRESULT_BADINDEX;
+  if (!objects_[index]) {
+    HRESULT hr = file_.object(*elements_[index], objects_[index]);
     if (AAFRESULT_FAILED(hr)) return hr;
   }
-  out = objects[index];
+  out = objects_[index];
   return AAFRESULT_SUCCESS;
 }
 

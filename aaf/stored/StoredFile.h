@@ -18,6 +18,23 @@
 
 namespace aafstored {
 
+class StoredFile;
+
+// The stored objects of a collection's elements, each loaded when first asked.
+class ElementObjects {
+ public:
+  ElementObjects(StoredFile& file, const StorageList& elements)
+      : file_(file), elements_(elements), objects_(elements.size()) {}
+  std::size_t size() const { return objects_.size(); }
+  // AAFRESULT_BADINDEX past the end; else the status of loading the object.
+  HRESULT at(std::size_t index, std::shared_ptr<const StoredObject>& out);
+
+ private:
+  StoredFile& file_;
+  const StorageList& elements_;
+  std::vector<std::shared_ptr<const StoredObject>> objects_;
+};
+
 class StoredFile {
  public:
   // Opens the file, or shares the one read last when the path names the
@@ -30,13 +47,18 @@ class StoredFile {
   const std::shared_ptr<const StoredObject>& root() const { return root_; }
   const std::shared_ptr<const StoredObject>& header() const { return header_; }
 
+  // The definition of the object's class in the file's meta-model, looked up
+  // once for each object (every master-mob query asks each mob for it).
+  // Opens register types in their own models, never classes, so it is the
+  // class that every open of the file sees.
+  const aafmodel::ClassDefinition* classOf(const StoredObject& object) const;
   // The stored object of a storage, loaded once.
   HRESULT object(const aafcfb::Storage& storage, std::shared_ptr<const StoredObject>& out);
-  // The stored object of element index of a collection (a list that
+  // The stored objects of the elements of a collection (a list that
   // StoredObject::strongElements gave for an object of this file), kept with
   // the collection: every master-mob query enumerates the mobs again, and
   // finds each by its position instead of looking its storage up.
-  HRESULT elementObject(const StorageList& elements, std::size_t index, std::shared_ptr<const StoredObject>& out);
+  ElementObjects& elementObjects(const StorageList& elements);
   // The element of the strong-reference set (property pid of owner) whose
   // key bytes equal key; AAFRESULT_OBJECT_NOT_FOUND when there is none.
   HRESULT setElement(const StoredObject& owner, aafUInt16 pid, const aafUInt8* key, aafUInt8 keySize,
@@ -51,7 +73,7 @@ class StoredFile {
   std::shared_ptr<const StoredObject> root_;
   std::shared_ptr<const StoredObject> header_;
   std::unordered_map<const aafcfb::Storage*, std::shared_ptr<const StoredObject>> objects_;
-  std::unordered_map<const StorageList*, std::vector<std::shared_ptr<const StoredObject>>> elementObjects_;
+  std::unordered_map<const StorageList*, std::unique_ptr<ElementObjects>> elementObjects_;
   // Key bytes -> element storage, per set (owner storage and pid).
   std::map<std::pair<const aafcfb::Storage*, aafUInt16>, std::map<std::string, const aafcfb::Storage*>> setKeys_;
 };

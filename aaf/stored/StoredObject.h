@@ -12,6 +12,10 @@
 #include "IndexStreams.h"
 #include "PropertiesStream.h"
 
+namespace aafmodel {
+struct ClassDefinition;
+}
+
 namespace aafstored {
 
 using StorageList = std::vector<const aafcfb::Storage*>;
@@ -47,6 +51,8 @@ class StoredObject {
   HRESULT weakIndex(const StoredProperty& prop, WeakCollectionIndex& index) const;
 
  private:
+  friend class StoredFile;
+
   // Notes that the child storage belongs to the strong-reference property
   // pid; AAFRESULT_BAD_PROP when another property of this object has it.
   HRESULT claim(const aafcfb::Storage& child, aafUInt16 pid) const;
@@ -55,6 +61,10 @@ class StoredObject {
   const aafcfb::Storage* storage_ = nullptr;
   // The storage's CLSID, kept here: every master-mob query asks each mob for it.
   aafUID_t classId_{};
+  // The definition of classId_ in the file's meta-model, once StoredFile has
+  // looked it up (null when the model has no such class).
+  mutable const aafmodel::ClassDefinition* classDefinition_ = nullptr;
+  mutable bool classLookedUp_ = false;
   PropertiesStream properties_;
   // The property each child storage reached so far belongs to. A storage
   // that two properties name would be reached twice by a walk, and a chain
