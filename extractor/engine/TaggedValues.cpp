@@ -48,40 +48,20 @@ void takeEscapedValue(AttributeEntry& entry) {
   entry.value = ValueBuffer.text();
 }
 
-}  // namespace
-
-HRESULT collectTaggedValue(IAAFSmartPointer<IAAFObject> object, IAAFDictionary* dictionary, int indent, FILE* file) {
+// Hands each property of a tagged value, with its name, to read, in
+// tagged-value mode, until read answers false: the tagged value is not kept,
+// the rest of it is not read and the mode stays. After the last property the
+// walk is idle again; a failure inside also leaves it idle, and its status is
+// returned.
+template <typename Read>
+HRESULT readTaggedValue(IAAFObject* object, Read read) {
   try {
     WalkMode = kWalkTaggedValue;
-    AttributeEntry entry;
-    bool core = false;
     IAAFSmartPointer<IEnumAAFProperties> properties;
     throwIfFailed(object->GetProperties(&properties));
     IAAFSmartPointer<IAAFProperty> property;
     while (AAFRESULT_SUCCEEDED(properties->NextOne(&property))) {
-      const std::string propertyName = propertyNameOf(property);
-      if (isProperty(propertyName, "Name")) {
-        renderProperty(property, dictionary, indent + 1, file);
-        const unsigned short* name = ValueBuffer.text();
-        if (namedNoCase(name, "_COMMENT")) {
-          // Never looked up: every comment is kept.
-          entry.name = name;
-          continue;
-        }
-        // The first value of a name wins; a tagged value not kept ends the
-        // reading of its object.
-        if (CoreAttributeCount != 0 && listHoldsName(CoreAttributeList, name)) return 0;
-        if (CustomAttributeCount != 0 && listHoldsName(CustomAttributeList, name)) return 0;
-        if (!hasMetaPrefix(name)) return 0;
-        core = isAttributeMapName(name);
-        entry.name = name;
-      } else if (isProperty(propertyName, "Value")) {
-        renderProperty(property, dictionary, indent + 1, file);
-        takeEscapedValue(entry);
-        (core ? CoreAttributeList : CustomAttributeList).push_back(std::move(entry));
-        entry = AttributeEntry();
-        core = false;
-      }
+      if (!read(property, propertyNameOf(property))) return 0;
     }
     WalkMode = kWalkIdle;
     return 0;
@@ -91,54 +71,75 @@ HRESULT collectTaggedValue(IAAFSmartPointer<IAAFObject> object, IAAFDictionary* 
   }
 }
 
+}  // namespace
+
+HRESULT collectTaggedValue(IAAFSmartPointer<IAAFObject> object, IAAFDictionary* dictionary, int indent, FILE* file) {
+  AttributeEntry entry;
+  bool core = false;
+  return readTaggedValue(object, [&](IAAFProperty* property, const std::string& propertyName) {
+    if (isProperty(propertyName, "Name")) {
+      renderProperty(property, dictionary, indent + 1, file);
+      const unsigned short* name = ValueBuffer.text();
+      if (namedNoCase(name, "_COMMENT")) {
+        // Never looked up: every comment is kept.
+        entry.name = name;
+        return true;
+      }
+      // The first value of a name wins; a tagged value not kept ends the
+      // reading of its object.
+      if (CoreAttributeCount != 0 && listHoldsName(CoreAttributeList, name)) return false;
+      if (CustomAttributeCount != 0 && listHoldsName(CustomAttributeList, name)) return false;
+      if (!hasMetaPrefix(name)) return false;
+      core = isAttributeMapName(name);
+      entry.name = name;
+    } else if (isProperty(propertyName, "Value")) {
+      renderProperty(property, dictionary, indent + 1, file);
+      takeEscapedValue(entry);
+      (core ? CoreAttributeList : CustomAttributeList).push_back(std::move(entry));
+      entry = AttributeEntry();
+      core = false;
+    }
+    return true;
+  });
+}
+
 HRESULT collectNestedTaggedValues(IAAFSmartPointer<IAAFObject> object, IAAFDictionary* dictionary, int indent,
                                   FILE* file) {
-  try {
-    WalkMode = kWalkTaggedValue;
-    AttributeEntry entry;
-    bool named = false;
-    bool trackName = false;
-    IAAFSmartPointer<IEnumAAFProperties> properties;
-    throwIfFailed(object->GetProperties(&properties));
-    IAAFSmartPointer<IAAFProperty> property;
-    while (AAFRESULT_SUCCEEDED(properties->NextOne(&property))) {
-      const std::string propertyName = propertyNameOf(property);
-      if (isProperty(propertyName, "Name")) {
-        renderProperty(property, dictionary, indent + 1, file);
-        const unsigned short* name = ValueBuffer.text();
-        if (namedNoCase(name, "_COMMENT")) {
-          entry.name = wideFromAnsi("_COMMENT");
-          named = true;
-        } else if (SlotNameSeen && namedNoCase(name, "_TRACK_NAME")) {
-          trackName = true;
-        } else if (UserCommentsSeen) {
-          entry.name = name;
-          named = true;
-        } else if (!namedNoCase(name, "_META")) {
-          return 0;  // not kept: the rest of the object is not read
-        }
-      } else if (isProperty(propertyName, "Value")) {
-        if (!named && !trackName && !UserCommentsSeen) continue;
-        renderProperty(property, dictionary, indent + 1, file);
-        // A track name stays in ValueBuffer, unescaped, for the slot's reader.
-        if (trackName) continue;
-        takeEscapedValue(entry);
-        CustomAttributeList.push_back(std::move(entry));
-        entry = AttributeEntry();
-        named = false;
-      } else if (isProperty(propertyName, "TaggedValueAttributeList")) {
-        InNestedTaggedValues = true;
-        TaggedValueArrayDepth = 1;
-        AttributeListSeen = false;
-        renderProperty(property, dictionary, indent + 1, file);
-        AttributeListSeen = true;
-        TaggedValueArrayDepth = 0;
+  AttributeEntry entry;
+  bool named = false;
+  bool trackName = false;
+  return readTaggedValue(object, [&](IAAFProperty* property, const std::string& propertyName) {
+    if (isProperty(propertyName, "Name")) {
+      renderProperty(property, dictionary, indent + 1, file);
+      const unsigned short* name = ValueBuffer.text();
+      if (namedNoCase(name, "_COMMENT")) {
+        entry.name = wideFromAnsi("_COMMENT");
+        named = true;
+      } else if (SlotNameSeen && namedNoCase(name, "_TRACK_NAME")) {
+        trackName = true;
+      } else if (UserCommentsSeen) {
+        entry.name = name;
+        named = true;
+      } else if (!namedNoCase(name, "_META")) {
+        return false;  // not kept: the rest of the object is not read
       }
+    } else if (isProperty(propertyName, "Value")) {
+      if (!named && !trackName && !UserCommentsSeen) return true;
+      renderProperty(property, dictionary, indent + 1, file);
+      // A track name stays in ValueBuffer, unescaped, for the slot's reader.
+      if (trackName) return true;
+      takeEscapedValue(entry);
+      CustomAttributeList.push_back(std::move(entry));
+      entry = AttributeEntry();
+      named = false;
+    } else if (isProperty(propertyName, "TaggedValueAttributeList")) {
+      InNestedTaggedValues = true;
+      TaggedValueArrayDepth = 1;
+      AttributeListSeen = false;
+      renderProperty(property, dictionary, indent + 1, file);
+      AttributeListSeen = true;
+      TaggedValueArrayDepth = 0;
     }
-    WalkMode = kWalkIdle;
-    return 0;
-  } catch (HRESULT status) {
-    WalkMode = kWalkIdle;
-    return status;
-  }
+    return true;
+  });
 }
