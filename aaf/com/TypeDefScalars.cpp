@@ -17,6 +17,15 @@ namespace {
 
 bool validIntegerSize(aafUInt32 size) { return size == 1 || size == 2 || size == 4 || size == 8; }
 
+// The name of the first (name, value) element holding value, or null.
+template <typename Value>
+const std::u16string* nameOf(const std::vector<std::pair<std::u16string, Value>>& elements, const Value& value) {
+  for (const auto& element : elements) {
+    if (element.second == value) return &element.first;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 HRESULT TypeDefInt::GetInteger(IAAFPropertyValue* pPropVal, aafMemPtr_t pValueOut, aafUInt32 valueOutSize) {
@@ -72,10 +81,7 @@ HRESULT TypeDefEnum::GetIntegerValue(IAAFPropertyValue* pPropValIn, aafInt64* pV
 }
 
 const std::u16string* TypeDefEnum::elementName(aafInt64 value) const {
-  for (const auto& element : definition_->enumElements) {
-    if (element.second == value) return &element.first;
-  }
-  return nullptr;
+  return nameOf(definition_->enumElements, value);
 }
 
 HRESULT TypeDefEnum::GetNameBufLenFromInteger(aafInt64 value, aafUInt32* pLen) {
@@ -99,10 +105,7 @@ HRESULT TypeDefExtEnum::GetAUIDValue(IAAFPropertyValue* pPropValIn, aafUID_t* pV
 }
 
 const std::u16string* TypeDefExtEnum::elementName(const aafUID_t& value) const {
-  for (const auto& element : definition_->extEnumElements) {
-    if (element.second == value) return &element.first;
-  }
-  return nullptr;
+  return nameOf(definition_->extEnumElements, value);
 }
 
 HRESULT TypeDefExtEnum::GetNameBufLenFromAUID(aafUID_constref value, aafUInt32* pLen) {
