@@ -5,8 +5,10 @@
 #include <string>
 
 #include "AttributeLists.h"
-#include "AafInput.h"
+#include "DocumentCapture.h"
+#include "EngineState.h"
 #include "ExtractionState.h"
+#include "TestFiles.h"
 #include "TextUtils.h"
 
 namespace {

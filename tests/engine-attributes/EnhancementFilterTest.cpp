@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "AafInput.h"
+#include "ComposedAaf.h"
 #include "CurrentContext.h"
+#include "DescriptionPieces.h"
+#include "DocumentCapture.h"
+#include "EngineState.h"
 #include "EnhancementFilter.h"
 #include "ExtractionState.h"
 #include "MasterMobQueries.h"
@@ -99,7 +102,7 @@ class EnhancementFilterTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     folder_ = new TempFolder();
-    aaf_ = new AafInput(*folder_, "filter", filterDescription());
+    aaf_ = new ComposedAaf(*folder_, "filter", filterDescription());
   }
   static void TearDownTestSuite() {
     delete aaf_;
@@ -137,7 +140,7 @@ class EnhancementFilterTest : public ::testing::Test {
   }
 
   static TempFolder* folder_;
-  static AafInput* aaf_;
+  static ComposedAaf* aaf_;
   std::vector<IAAFSmartPointer<IAAFPropertyValue>> slots_;
   std::vector<IAAFSmartPointer<IAAFObject>> clips_;
   std::vector<IAAFSmartPointer<IAAFObject>> markers_;
@@ -145,7 +148,7 @@ class EnhancementFilterTest : public ::testing::Test {
 };
 
 TempFolder* EnhancementFilterTest::folder_ = nullptr;
-AafInput* EnhancementFilterTest::aaf_ = nullptr;
+ComposedAaf* EnhancementFilterTest::aaf_ = nullptr;
 
 TEST_F(EnhancementFilterTest, EachSettingSelectsItsClipsAndMarkers) {
   const std::vector<bool> everyCoreCarrier = {true, true, true, true, true, true, false, true};

@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "AafInput.h"
+#include "ComposedAaf.h"
+#include "DescriptionPieces.h"
+#include "DocumentCapture.h"
+#include "EngineState.h"
 #include "ExtractionState.h"
 #include "MasterMobQueries.h"
 #include "PropertyRenderer.h"
@@ -52,12 +55,12 @@ class MasterMobQueriesTest : public ::testing::Test {
 // for an enhancement clip's source reference.
 std::string mobIdText(IAAFObject* mob, IAAFDictionary* dictionary) {
   WalkMode = kWalkEnhancementClip;
-  EXPECT_EQ(emitPropertyValue(valueOf(mob, "MobID"), dictionary, true, 3, nullptr), 0);
+  EXPECT_EQ(emitPropertyValue(propertyValue(mob, "MobID"), dictionary, true, 3, nullptr), 0);
   return ansiFromWide(ValueBuffer.text());
 }
 
 TEST_F(MasterMobQueriesTest, TheIdentifierListHoldsEveryMasterMobInOrder) {
-  AafInput aaf(folder_, "masters", mastersDescription());
+  ComposedAaf aaf(folder_, "masters", mastersDescription());
   ASSERT_OPENED(aaf);
   std::vector<IAAFSmartPointer<IAAFObject>> mobs = aaf.mobs();
   ASSERT_EQ(mobs.size(), 4u);
@@ -75,7 +78,7 @@ TEST_F(MasterMobQueriesTest, TheIdentifierListHoldsEveryMasterMobInOrder) {
 }
 
 TEST_F(MasterMobQueriesTest, AFileWithoutMasterMobsGivesNothing) {
-  AafInput aaf(folder_, "none", descriptionOf({"{\"class\": \"CompositionMob\", \"Name\": \"Alone\"}"}));
+  ComposedAaf aaf(folder_, "none", descriptionOf({"{\"class\": \"CompositionMob\", \"Name\": \"Alone\"}"}));
   ASSERT_OPENED(aaf);
   startExtractionOf(aaf.path());
   for (const char* keyword : {"MakeMobIDList", "DumpMasterMobAttributes", "DumpUserComments"}) {
@@ -91,7 +94,7 @@ TEST_F(MasterMobQueriesTest, AFileWithoutMasterMobsGivesNothing) {
 // Which master mob a dump command acts on, by index, and what it collects
 // and writes; the filter's query writes nothing.
 TEST_F(MasterMobQueriesTest, DumpCommandsActOnTheNumberedMasterMob) {
-  AafInput aaf(folder_, "masters", mastersDescription());
+  ComposedAaf aaf(folder_, "masters", mastersDescription());
   ASSERT_OPENED(aaf);
   const Entries bothComments = {{"Reviewer", "Approved"}, {"Note", "Short &amp; sweet"}};
   const struct {
@@ -132,7 +135,7 @@ TEST_F(MasterMobQueriesTest, DumpCommandsActOnTheNumberedMasterMob) {
 // comment, with its user comments among the custom attributes; the lists
 // are empty afterwards.
 TEST_F(MasterMobQueriesTest, TheMasterMobsAttributesAreWrittenAfterTheComment) {
-  AafInput aaf(folder_, "masters", mastersDescription());
+  ComposedAaf aaf(folder_, "masters", mastersDescription());
   ASSERT_OPENED(aaf);
   startExtractionOf(aaf.path());
   EnhancementElementOpen = true;
@@ -155,7 +158,7 @@ TEST_F(MasterMobQueriesTest, TheMasterMobsAttributesAreWrittenAfterTheComment) {
 // the clip's list has no custom attribute of its own, and do not stay
 // behind for a later enhancement.
 TEST_F(MasterMobQueriesTest, UserCommentsJoinTheClipsOwnAttributes) {
-  AafInput aaf(folder_, "masters", mastersDescription());
+  ComposedAaf aaf(folder_, "masters", mastersDescription());
   ASSERT_OPENED(aaf);
   std::vector<IAAFSmartPointer<IAAFObject>> mobs = aaf.mobs();
   ASSERT_EQ(mobs.size(), 4u);
@@ -164,7 +167,8 @@ TEST_F(MasterMobQueriesTest, UserCommentsJoinTheClipsOwnAttributes) {
   EnhancementElementOpen = true;
   ASSERT_EQ(runMasterMobCommand(1, "DumpUserComments", 5, document_.get()), 0);
   AttributeListSeen = true;
-  ASSERT_EQ(emitPropertyValue(valueOf(clip, "ComponentAttributeList"), aaf.dictionary(), true, 5, document_.get()), 0);
+  ASSERT_EQ(
+      emitPropertyValue(propertyValue(clip, "ComponentAttributeList"), aaf.dictionary(), true, 5, document_.get()), 0);
   EXPECT_EQ(document_.bytes(), utf16le("        <enhancement>\n"
                                        "            <core_attribute_list>\n"
                                        "                <id type=\"ID\" value=\"CLIP-1\"/>\n"
@@ -198,7 +202,7 @@ TEST_F(MasterMobQueriesTest, AFailedReopenIsLoggedByStatus) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.name) + (c.verbose ? " verbose" : ""));
-    AafInput aaf(folder_, c.name, mastersDescription());
+    ComposedAaf aaf(folder_, c.name, mastersDescription());
     ASSERT_OPENED(aaf);
     // The file goes away, or changes, after the extraction opened it.
     const std::string original = readBytes(aaf.path());

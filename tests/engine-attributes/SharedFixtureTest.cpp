@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "AafInput.h"
 #include "CurrentContext.h"
+#include "DocumentCapture.h"
+#include "EngineState.h"
 #include "EnhancementFilter.h"
 #include "ExtractionState.h"
 #include "MasterMobQueries.h"
+#include "OpenedAaf.h"
+#include "PropertyNavigation.h"
 #include "SharedFiles.h"
 
 namespace {
@@ -22,14 +25,14 @@ class SharedFixtureTest : public ::testing::Test {
  protected:
   void SetUp() override {
     REQUIRE_SHARED_FILE(kFixture);
-    aaf_ = std::make_unique<AafInput>(sharedFile(kFixture));
+    aaf_ = std::make_unique<OpenedAaf>(sharedFile(kFixture));
     ASSERT_OPENED(*aaf_);
     startExtractionOf(aaf_->path());
     ASSERT_EQ(runMasterMobCommand(0, "MakeMobIDList", 2, document_.get()), 0);
     ASSERT_EQ(MasterMobIdList.size(), 3u);
   }
 
-  std::unique_ptr<AafInput> aaf_;
+  std::unique_ptr<OpenedAaf> aaf_;
   DocumentFile document_;
 };
 

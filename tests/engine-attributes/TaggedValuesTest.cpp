@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "AttributeLists.h"
-#include "AafInput.h"
+#include "ComposedAaf.h"
+#include "DescriptionPieces.h"
+#include "DocumentCapture.h"
+#include "EngineState.h"
 #include "ExtractionState.h"
 #include "TaggedValues.h"
 #include "TextUtils.h"
@@ -23,7 +26,7 @@ std::string holderOf(const std::vector<std::string>& taggedValues) {
 class TaggedValuesTest : public ::testing::Test {
  protected:
   // The tagged values of the holder's attribute list, in the composed file.
-  std::vector<IAAFSmartPointer<IAAFObject>> attributeList(const AafInput& aaf) {
+  std::vector<IAAFSmartPointer<IAAFObject>> attributeList(const ComposedAaf& aaf) {
     startExtractionOf(aaf.path());
     std::vector<IAAFSmartPointer<IAAFObject>> mobs = aaf.mobs();
     EXPECT_EQ(mobs.size(), 1u);
@@ -38,7 +41,7 @@ class TaggedValuesTest : public ::testing::Test {
 // comments at both levels, the first value of each "_META_" name, custom
 // "_META_" names, and the tagged values that are not kept.
 TEST_F(TaggedValuesTest, AnAttributeListGivesCoreAndCustomEntries) {
-  AafInput aaf(
+  ComposedAaf aaf(
       folder_, "list",
       holderOf({taggedValue("_comment", "outer <c>"),
                 metaTaggedValue({taggedValue("_META_Created by", "jsmith"), taggedValue("_META_ID", "first"),
@@ -79,7 +82,7 @@ TEST_F(TaggedValuesTest, AnAttributeListGivesCoreAndCustomEntries) {
 // A nested tagged value that is not kept ends its reading at the name: the
 // value is never rendered and the mode stays tagged value.
 TEST_F(TaggedValuesTest, ANestedTaggedValueNotKeptStopsAtItsName) {
-  AafInput aaf(
+  ComposedAaf aaf(
       folder_, "nested",
       holderOf({metaTaggedValue({taggedValue("_META_", "alone"), taggedValue("_meta_ID", "lower"),
                                  taggedValue("META_ID", "no underscore"), taggedValue("_META_ID", "kept")})}));
@@ -126,7 +129,7 @@ TEST_F(TaggedValuesTest, OuterTaggedValuesByNameAndFlags) {
   };
   std::vector<std::string> taggedValues;
   for (const auto& c : cases) taggedValues.push_back(taggedValue(c.name, c.value));
-  AafInput aaf(folder_, "outer", holderOf(taggedValues));
+  ComposedAaf aaf(folder_, "outer", holderOf(taggedValues));
   ASSERT_OPENED(aaf);
   const std::vector<IAAFSmartPointer<IAAFObject>> list = attributeList(aaf);
   ASSERT_EQ(list.size(), taggedValues.size());

@@ -1,31 +1,13 @@
 #include "ChosenProperties.h"
 
-#include "AafInput.h"
+#include "FakeCom.h"
+#include "PropertyNavigation.h"
 
 namespace {
 
-template <class Interface>
-IAAFSmartPointer<Interface> adopt(Interface* created) {
-  IAAFSmartPointer<Interface> held;
-  *&held = created;
-  return held;
-}
-
-class PropertyList : public IEnumAAFProperties {
+class PropertyList : public FakeCom<IEnumAAFProperties> {
  public:
   explicit PropertyList(const std::vector<IAAFSmartPointer<IAAFProperty>>& properties) : properties_(properties) {}
-  HRESULT QueryInterface(REFIID iid, void** out) override {
-    *out = iid == IID_IUnknown || iid == IID_IEnumAAFProperties ? this : nullptr;
-    if (!*out) return E_NOINTERFACE;
-    AddRef();
-    return S_OK;
-  }
-  ULONG AddRef() override { return ++references_; }
-  ULONG Release() override {
-    if (--references_ > 0) return references_;
-    delete this;
-    return 0;
-  }
   HRESULT NextOne(IAAFProperty** property) override {
     if (next_ == properties_.size()) return AAFRESULT_NO_MORE_OBJECTS;
     *property = properties_[next_++];
@@ -34,13 +16,15 @@ class PropertyList : public IEnumAAFProperties {
   }
 
  private:
+  void* answer(REFIID iid) override {
+    return iid == IID_IEnumAAFProperties ? static_cast<IEnumAAFProperties*>(this) : nullptr;
+  }
   std::vector<IAAFSmartPointer<IAAFProperty>> properties_;
   size_t next_ = 0;
-  ULONG references_ = 1;
 };
 
 // Answers as IAAFObject and, for a header, as IAAFHeader.
-class ChosenObject : public IAAFObject, public IAAFHeader {
+class ChosenObject : public FakeCom<IAAFObject, IAAFHeader> {
  public:
   ChosenObject(IAAFObject* real, IAAFHeader* realHeader, const std::vector<std::string>& names)
       : real_(real), realHeader_(realHeader) {
@@ -50,20 +34,6 @@ class ChosenObject : public IAAFObject, public IAAFHeader {
       IAAFSmartPointer<IAAFProperty> property = propertyOf(real, name);
       if (property) properties_.push_back(property);
     }
-  }
-  HRESULT QueryInterface(REFIID iid, void** out) override {
-    *out = nullptr;
-    if (iid == IID_IUnknown || iid == IID_IAAFObject) *out = static_cast<IAAFObject*>(this);
-    if (iid == IID_IAAFHeader && realHeader_) *out = static_cast<IAAFHeader*>(this);
-    if (!*out) return E_NOINTERFACE;
-    AddRef();
-    return S_OK;
-  }
-  ULONG AddRef() override { return ++references_; }
-  ULONG Release() override {
-    if (--references_ > 0) return references_;
-    delete this;
-    return 0;
   }
   HRESULT GetProperties(IEnumAAFProperties** properties) override {
     *properties = new PropertyList(properties_);
@@ -76,14 +46,18 @@ class ChosenObject : public IAAFObject, public IAAFHeader {
   }
 
  private:
-  ~ChosenObject() {
+  ~ChosenObject() override {
     real_->Release();
     if (realHeader_) realHeader_->Release();
+  }
+  void* answer(REFIID iid) override {
+    if (iid == IID_IAAFObject) return static_cast<IAAFObject*>(this);
+    if (iid == IID_IAAFHeader && realHeader_) return static_cast<IAAFHeader*>(this);
+    return nullptr;
   }
   IAAFObject* real_;
   IAAFHeader* realHeader_;
   std::vector<IAAFSmartPointer<IAAFProperty>> properties_;
-  ULONG references_ = 1;
 };
 
 }  // namespace

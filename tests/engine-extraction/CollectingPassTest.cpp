@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "AafInput.h"
+#include "ComposedAaf.h"
 #include "Compositions.h"
+#include "DescriptionPieces.h"
 #include "ExtractionCase.h"
 
 namespace {
@@ -53,7 +54,7 @@ TEST(CollectingPass, EditRateOfTheFirstMetadataTrackAndStartOfTheFirstTimecode) 
   };
   int fileNumber = 0;
   for (const Case& c : cases) {
-    AafInput aaf(run.folder(), "file" + std::to_string(++fileNumber), descriptionOf({compositionOf("C", c.slots)}));
+    ComposedAaf aaf(run.folder(), "file" + std::to_string(++fileNumber), descriptionOf({compositionOf("C", c.slots)}));
     ASSERT_OPENED(aaf);
     ExtractionOutcome outcome = run.extract(aaf.path());
     EXPECT_EQ(outcome.result, c.hasMetaTracks) << c.what;
@@ -76,7 +77,7 @@ TEST(CollectingPass, FailureInsideThePassEndsTheDocumentAfterTheHeaderSummary) {
   for (int i = 1; i <= 33; ++i) slots.push_back(timelineSlot(i, i, "TC", "25/1", timecodeOf(90000 + i, 25, false)));
   slots.push_back(
       timelineSlot(34, 1, "M", "25/1", sequenceOf({clipOf(10, 0, metaAttributes({taggedValue("_META_ID", "E")}))})));
-  AafInput aaf(run.folder(), "timecodes", descriptionOf({compositionOf("C", slots)}));
+  ComposedAaf aaf(run.folder(), "timecodes", descriptionOf({compositionOf("C", slots)}));
   ASSERT_OPENED(aaf);
 
   ExtractionOutcome outcome = run.extract(aaf.path());

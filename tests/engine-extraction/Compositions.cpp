@@ -1,6 +1,6 @@
 #include "Compositions.h"
 
-#include "AafInput.h"
+#include "DescriptionPieces.h"
 
 namespace {
 

@@ -8,9 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "AafInput.h"
 #include "ChosenProperties.h"
+#include "ComposedAaf.h"
 #include "Compositions.h"
+#include "DescriptionPieces.h"
+#include "DocumentCapture.h"
+#include "EngineState.h"
 #include "ExtractionCase.h"
 #include "ExtractionState.h"
 #include "MasterMobQueries.h"
@@ -82,7 +85,7 @@ std::string unusualElementsDescription() {
 
 TEST(EnhancementElements, MainRoadGivesTheGoldenDocumentAndLog) {
   ExtractionFolder run;
-  AafInput aaf(run.folder(), "main-road", mainRoadDescription());
+  ComposedAaf aaf(run.folder(), "main-road", mainRoadDescription());
   ASSERT_OPENED(aaf);
   ExtractionSettings verbose;
   verbose.verbose = true;
@@ -103,7 +106,7 @@ TEST(EnhancementElements, MainRoadGivesTheGoldenDocumentAndLog) {
 
 TEST(EnhancementElements, UnusualClipsAndMarkersKeepTheDocumentBalancedAndValid) {
   ExtractionFolder run;
-  AafInput aaf(run.folder(), "unusual", unusualElementsDescription());
+  ComposedAaf aaf(run.folder(), "unusual", unusualElementsDescription());
   ASSERT_OPENED(aaf);
   ExtractionOutcome outcome = run.extract(aaf.path());
 
@@ -117,7 +120,7 @@ TEST(EnhancementElements, UnusualClipsAndMarkersKeepTheDocumentBalancedAndValid)
 
 TEST(EnhancementElements, FilterDecidesWhichElementsAreWritten) {
   ExtractionFolder run;
-  AafInput aaf(run.folder(), "main-road", mainRoadDescription());
+  ComposedAaf aaf(run.folder(), "main-road", mainRoadDescription());
   ASSERT_OPENED(aaf);
   ExtractionSettings links;
   links.extractAll = false;
@@ -146,12 +149,13 @@ TEST(EnhancementElements, FilterDecidesWhichElementsAreWritten) {
 // with the properties in the order of the object model.
 TEST(EnhancementElements, AttributeListBeforeTheSourceIdIsHeldUntilTheMasterMobIsKnown) {
   TempFolder folder;
-  AafInput aaf(folder, "held",
-               descriptionOf(
-                   {masterMobOf("A", jsonList({taggedValue("Note", "from A")}), ""),
-                    masterMobOf("B", jsonList({taggedValue("Note", "from B")}), ""),
-                    compositionOf("C", {timelineSlot(1, 1, "M", "25/1",
-                                                     sequenceOf({clipOf(25, 2, typedAttributes("HELD", "Text"))}))})}));
+  ComposedAaf aaf(
+      folder, "held",
+      descriptionOf(
+          {masterMobOf("A", jsonList({taggedValue("Note", "from A")}), ""),
+           masterMobOf("B", jsonList({taggedValue("Note", "from B")}), ""),
+           compositionOf(
+               "C", {timelineSlot(1, 1, "M", "25/1", sequenceOf({clipOf(25, 2, typedAttributes("HELD", "Text"))}))})}));
   ASSERT_OPENED(aaf);
   const auto composition = aaf.mobs().at(2);
   const auto clip = objectsOf(objectOf(objectsOf(composition, "Slots").at(0), "Segment"), "Components").at(0);

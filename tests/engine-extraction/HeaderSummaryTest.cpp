@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "AafInput.h"
 #include "ChosenProperties.h"
+#include "ComposedAaf.h"
+#include "DescriptionPieces.h"
+#include "DocumentCapture.h"
+#include "EngineState.h"
 #include "ExtractionCase.h"
 #include "ExtractionState.h"
 #include "HeaderSummary.h"
@@ -25,7 +28,7 @@ std::string summaryOf(const std::string& children) { return "    <AAFHeader>\n" 
 class HeaderSummaryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    aaf_ = std::make_unique<AafInput>(folder_, "header", descriptionOf({}));
+    aaf_ = std::make_unique<ComposedAaf>(folder_, "header", descriptionOf({}));
     ASSERT_OPENED(*aaf_);
     startExtractionOf(aaf_->path());
   }
@@ -42,7 +45,7 @@ class HeaderSummaryTest : public ::testing::Test {
   }
 
   TempFolder folder_;
-  std::unique_ptr<AafInput> aaf_;
+  std::unique_ptr<ComposedAaf> aaf_;
 };
 
 }  // namespace

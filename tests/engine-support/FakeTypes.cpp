@@ -3,40 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "FakeCom.h"
+
 namespace {
-
-// Reference counting and QueryInterface for a stand-in that implements the
-// interfaces listed; answer() names which.
-template <class First, class... Others>
-class FakeCom : public First, public Others... {
- public:
-  HRESULT QueryInterface(REFIID iid, void** out) override {
-    *out = iid == IID_IUnknown ? static_cast<First*>(this) : answer(iid);
-    if (!*out) return E_NOINTERFACE;
-    AddRef();
-    return S_OK;
-  }
-  ULONG AddRef() override { return ++references_; }
-  ULONG Release() override {
-    if (--references_ > 0) return references_;
-    delete this;
-    return 0;
-  }
-
- protected:
-  virtual ~FakeCom() = default;
-  virtual void* answer(REFIID iid) = 0;
-
- private:
-  ULONG references_ = 1;
-};
-
-template <class Interface>
-IAAFSmartPointer<Interface> adopt(Interface* created) {
-  IAAFSmartPointer<Interface> held;
-  *&held = created;
-  return held;
-}
 
 class FakeValue : public FakeCom<IAAFPropertyValue> {
  public:

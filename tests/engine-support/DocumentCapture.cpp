@@ -4,12 +4,19 @@
 
 #include "platform/CodePage.h"
 
-std::string readTemporaryFile(FILE* file) {
-  std::fflush(file);
-  std::rewind(file);
+DocumentFile::DocumentFile() : file_(std::tmpfile()) {}
+
+DocumentFile::~DocumentFile() {
+  if (file_) std::fclose(file_);
+}
+
+std::string DocumentFile::bytes() const {
   std::string bytes;
+  if (!file_) return bytes;
+  std::fflush(file_);
+  std::rewind(file_);
   char buffer[4096];
-  for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;) bytes.append(buffer, got);
+  for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, file_)) > 0;) bytes.append(buffer, got);
   return bytes;
 }
 

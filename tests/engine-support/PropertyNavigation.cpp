@@ -1,50 +1,8 @@
-#include "ComposedAaf.h"
-
-#include <cstdlib>
+#include "PropertyNavigation.h"
 
 #include <gtest/gtest.h>
 
 #include "TextUtils.h"
-
-ComposedAaf::ComposedAaf(const std::string& description) {
-  const std::string descriptionPath = folder_.file("description.json");
-  path_ = folder_.file("composed.aaf");
-  writeBytes(descriptionPath, description);
-  const std::string command =
-      std::string("'") + AAFCOMPOSE_PROGRAM + "' '" + descriptionPath + "' '" + path_ + "'";
-  if (std::system(command.c_str()) != 0) {
-    ADD_FAILURE() << "aafcompose failed on:\n" << description;
-    return;
-  }
-  const WideText widePath = wideFromAnsi(path_.c_str());
-  HRESULT status = AAFFileOpenExistingRead(widePath.c_str(), 0, &file_);
-  if (status < 0) {
-    ADD_FAILURE() << "cannot open the composed file: 0x" << std::hex << status;
-    return;
-  }
-  if (file_->GetHeader(&header_) < 0 || header_->GetDictionary(&dictionary_) < 0) {
-    ADD_FAILURE() << "no header or dictionary in the composed file";
-  }
-}
-
-ComposedAaf::~ComposedAaf() {
-  dictionary_.reset();
-  header_.reset();
-  if (file_) file_->Close();
-}
-
-std::vector<IAAFSmartPointer<IAAFObject>> ComposedAaf::mobs() const {
-  std::vector<IAAFSmartPointer<IAAFObject>> result;
-  IAAFSmartPointer<IEnumAAFMobs> mobs;
-  if (!header_ || header_->GetMobs(nullptr, &mobs) < 0) return result;
-  IAAFSmartPointer<IAAFMob> mob;
-  while (mobs->NextOne(&mob) >= 0) {
-    IAAFSmartPointer<IAAFObject> object;
-    mob->QueryInterface(IID_IAAFObject, reinterpret_cast<void**>(&object));
-    result.push_back(object);
-  }
-  return result;
-}
 
 namespace {
 
@@ -52,8 +10,8 @@ std::string nameOf(IAAFProperty* property) {
   IAAFSmartPointer<IAAFPropertyDef> definition;
   aafUInt32 bytes = 0;
   if (property->GetDefinition(&definition) < 0 || definition->GetNameBufLen(&bytes) < 0) return {};
-  std::vector<unsigned short> units(bytes / 2 + 1, 0);
-  definition->GetName(units.data(), bytes);
+  std::vector<aafCharacter> units(bytes / 2 + 1, 0);
+  if (definition->GetName(units.data(), bytes) < 0) return {};
   return ansiFromWide(units.data());
 }
 
@@ -67,19 +25,20 @@ IAAFSmartPointer<Interface> typeInterface(IAAFPropertyValue* value, const IID& i
 
 }  // namespace
 
+IAAFSmartPointer<IAAFProperty> propertyOf(IAAFObject* object, const std::string& name) {
+  IAAFSmartPointer<IEnumAAFProperties> properties;
+  IAAFSmartPointer<IAAFProperty> property;
+  if (!object || object->GetProperties(&properties) < 0) return property;
+  while (properties->NextOne(&property) >= 0) {
+    if (nameOf(property) == name) return property;
+  }
+  return IAAFSmartPointer<IAAFProperty>();
+}
+
 IAAFSmartPointer<IAAFPropertyValue> propertyValue(IAAFObject* object, const std::string& name) {
   IAAFSmartPointer<IAAFPropertyValue> value;
-  IAAFSmartPointer<IEnumAAFProperties> properties;
-  if (object && object->GetProperties(&properties) >= 0) {
-    IAAFSmartPointer<IAAFProperty> property;
-    while (properties->NextOne(&property) >= 0) {
-      if (nameOf(property) == name) {
-        property->GetValue(&value);
-        return value;
-      }
-    }
-  }
-  ADD_FAILURE() << "no property " << name;
+  IAAFSmartPointer<IAAFProperty> property = propertyOf(object, name);
+  if (!property || property->GetValue(&value) < 0) ADD_FAILURE() << "no property " << name;
   return value;
 }
 
@@ -117,8 +76,22 @@ IAAFSmartPointer<IAAFPropertyValue> actualValue(IAAFPropertyValue* indirect) {
   return actual;
 }
 
+IAAFSmartPointer<IAAFObject> objectOf(IAAFObject* object, const std::string& name) {
+  return referencedObject(propertyValue(object, name));
+}
+
+std::vector<IAAFSmartPointer<IAAFPropertyValue>> elementsOf(IAAFObject* object, const std::string& name) {
+  return arrayElements(propertyValue(object, name));
+}
+
+std::vector<IAAFSmartPointer<IAAFObject>> objectsOf(IAAFObject* object, const std::string& name) {
+  std::vector<IAAFSmartPointer<IAAFObject>> objects;
+  for (const auto& element : elementsOf(object, name)) objects.push_back(referencedObject(element));
+  return objects;
+}
+
 IAAFSmartPointer<IAAFPropertyValue> attributeValue(IAAFObject* mob, size_t index) {
-  auto list = arrayElements(propertyValue(mob, "MobAttributeList"));
+  auto list = elementsOf(mob, "MobAttributeList");
   if (index >= list.size()) {
     ADD_FAILURE() << "no tagged value " << index;
     return {};

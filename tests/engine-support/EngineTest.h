@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "CurrentContext.h"
+#include "EngineState.h"
 #include "ExtractionState.h"
 
 class EngineTest : public ::testing::Test {
@@ -15,6 +16,3 @@ class EngineTest : public ::testing::Test {
   }
   void TearDown() override { releaseExtractionTexts(); }
 };
-
-// ValueBuffer as UTF-8.
-std::string valueBufferText();

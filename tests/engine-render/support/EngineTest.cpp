@@ -1,3 +1,0 @@
-#include "EngineTest.h"
-
-std::string valueBufferText() { return ansiFromWide(ValueBuffer.text()); }
