@@ -16,6 +16,7 @@
 #include "GObjectPtr.h"
 #include "GsfLogSilencer.h"
 #include "GsfStorage.h"
+#include "LargeStackCall.h"
 #include "StructureCheck.h"
 
 namespace aafcfb {
@@ -40,6 +41,11 @@ constexpr std::uint8_t kAafSignature512[16] = {0x41, 0x41, 0x46, 0x42, 0x0d, 0x0
                                                0x06, 0x0e, 0x2b, 0x34, 0x01, 0x01, 0x01, 0xff};
 constexpr std::uint8_t kAafSignature4096[16] = {0x01, 0x02, 0x01, 0x0d, 0x00, 0x02, 0x00, 0x00,
                                                 0x06, 0x0e, 0x2b, 0x34, 0x03, 0x02, 0x01, 0x01};
+
+// The stack on which libgsf reads a directory: a base, and room for each
+// link it follows (it takes about 240 bytes per link).
+constexpr std::size_t kDirectoryReadStack = std::size_t(1) << 20;
+constexpr std::size_t kStackPerDirectoryLink = 1024;
 
 // Whether the path names a readable regular file, and its size. Opening it
 // ourselves tells "missing" from "not permitted" by errno; O_NONBLOCK keeps
@@ -92,10 +98,21 @@ HRESULT open(const std::string& path, std::unique_ptr<CompoundFile>& out) {
   aafUID_t headerClsid{};
   status = readAafSignature(input.get(), headerClsid);
   if (AAFRESULT_FAILED(status)) return status;
-  if (!compoundFileIsSound(input.get()) || gsf_input_seek(input.get(), 0, G_SEEK_SET)) return AAFRESULT_OPEN_FAILURE;
-  GError* error = nullptr;
-  GObjectPtr<GsfInfile> root(gsf_infile_msole_new(input.get(), &error));
-  g_clear_error(&error);
+  std::uint32_t directoryDepth = 0;
+  if (!compoundFileIsSound(input.get(), directoryDepth) || gsf_input_seek(input.get(), 0, G_SEEK_SET)) {
+    return AAFRESULT_OPEN_FAILURE;
+  }
+  // libgsf reads the directory recursively, one call per link followed: a
+  // storage whose children are one long sibling chain (a legal, unbalanced
+  // tree) nests tens of thousands of calls. It reads it on a stack sized
+  // for the depth the check measured.
+  GObjectPtr<GsfInfile> root;
+  const bool called = callOnLargeStack(kDirectoryReadStack + std::size_t(directoryDepth) * kStackPerDirectoryLink, [&] {
+    GError* error = nullptr;
+    root.reset(gsf_infile_msole_new(input.get(), &error));
+    g_clear_error(&error);
+  });
+  if (!called) return AAFRESULT_NOMEMORY;
   if (!root) return AAFRESULT_OPEN_FAILURE;
   out = std::make_unique<CompoundFileImpl>(std::move(root), headerClsid);
   return AAFRESULT_SUCCESS;

@@ -68,9 +68,9 @@ class StructureChecker {
   explicit StructureChecker(GsfInput* file)
       : file_(file), fileSize_(static_cast<std::uint64_t>(gsf_input_size(file))) {}
 
-  bool run() {
-    return readHeader() && readFat() && readMiniFat() && readDirectoryChain() && walkDirectoryTree();
-  }
+  bool run() { return readHeader() && readFat() && readMiniFat() && readDirectoryChain() && walkDirectoryTree(); }
+
+  std::uint32_t directoryDepth() const { return directoryDepth_; }
 
  private:
   // `length` bytes at `offset`, or null when the file ends before them. The
@@ -163,10 +163,11 @@ class StructureChecker {
 
   bool readDirectoryChain() {
     std::uint64_t length = 0;
-    return followChain(fat_, claims_, firstDirectorySector_, length, [&](std::uint32_t s, std::uint64_t) {
-             directorySectors_.push_back(s);
-             return sector(s) != nullptr;
-           }) &&
+    return followChain(fat_, claims_, firstDirectorySector_, length,
+                       [&](std::uint32_t s, std::uint64_t) {
+                         directorySectors_.push_back(s);
+                         return sector(s) != nullptr;
+                       }) &&
            length > 0;
   }
 
@@ -181,9 +182,8 @@ class StructureChecker {
     // The directory sectors were found complete, so this read succeeds.
     const std::uint8_t* e = bytes(offset, kDirectoryEntrySize);
     const std::uint64_t size = le64(e + kEntrySizeOffset);
-    return DirectoryEntry{e[kEntryTypeOffset],      le16(e + kEntryNameLengthOffset), le32(e + kEntryLeftOffset),
-                          le32(e + kEntryRightOffset), le32(e + kEntryChildOffset),
-                          le32(e + kEntryStartSectorOffset),
+    return DirectoryEntry{e[kEntryTypeOffset], le16(e + kEntryNameLengthOffset), le32(e + kEntryLeftOffset),
+                          le32(e + kEntryRightOffset), le32(e + kEntryChildOffset), le32(e + kEntryStartSectorOffset),
                           // Version-3 files hold a 32-bit size; the high half may be garbage.
                           version3_ ? size & 0xFFFFFFFFu : size};
   }
@@ -223,7 +223,8 @@ class StructureChecker {
   }
 
   // Walks the tree from the root entry with an explicit stack, each entry
-  // reached at most once, keeping the nesting depth of storages.
+  // reached at most once, keeping the nesting depth of storages and the
+  // number of links followed.
   bool walkDirectoryTree() {
     const DirectoryEntry root = entry(0);
     if (root.type != kRootEntry || !checkMiniStream(root)) return false;
@@ -232,24 +233,26 @@ class StructureChecker {
     struct Pending {
       std::uint32_t index;
       std::uint32_t depth;  // of the storage the entry lies in: 0 for the root
+      std::uint32_t links;  // followed from the root entry to reach it
     };
-    std::vector<Pending> pending{{root.child, 0}};
+    std::vector<Pending> pending{{root.child, 0, 1}};
     while (!pending.empty()) {
       const Pending next = pending.back();
       pending.pop_back();
       if (next.index == kNoEntry) continue;
       if (next.index >= reached.size() || reached[next.index]) return false;
       reached[next.index] = true;
+      directoryDepth_ = std::max(directoryDepth_, next.links);
       const DirectoryEntry e = entry(next.index);
       if (e.nameBytes > kMaxEntryNameBytes) return false;
       if (e.type == kStorageEntry) {
         if (next.depth + 1 > kMaxStorageDepth) return false;
-        pending.push_back({e.child, next.depth + 1});
+        pending.push_back({e.child, next.depth + 1, next.links + 1});
       } else if (e.type != kStreamEntry || !checkStream(e)) {
         return false;
       }
-      pending.push_back({e.left, next.depth});
-      pending.push_back({e.right, next.depth});
+      pending.push_back({e.left, next.depth, next.links + 1});
+      pending.push_back({e.right, next.depth, next.links + 1});
     }
     return true;
   }
@@ -264,6 +267,7 @@ class StructureChecker {
   std::uint32_t miniFatSectorCount_ = 0;
   std::uint32_t firstDifatSector_ = 0;
   std::uint64_t miniStreamSize_ = 0;
+  std::uint32_t directoryDepth_ = 0;
   std::vector<std::uint32_t> fatSectors_;
   std::vector<std::uint32_t> fat_;
   std::vector<std::uint32_t> miniFat_;
@@ -274,6 +278,11 @@ class StructureChecker {
 
 }  // namespace
 
-bool compoundFileIsSound(GsfInput* file) { return StructureChecker(file).run(); }
+bool compoundFileIsSound(GsfInput* file, std::uint32_t& directoryDepth) {
+  StructureChecker checker(file);
+  const bool sound = checker.run();
+  directoryDepth = checker.directoryDepth();
+  return sound;
+}
 
 }  // namespace aafcfb

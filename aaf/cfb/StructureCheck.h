@@ -5,6 +5,8 @@
 
 #include <gsf/gsf-input.h>
 
+#include <cstdint>
+
 namespace aafcfb {
 
 // Whether the compound file in `file` is structurally sound:
@@ -22,6 +24,11 @@ namespace aafcfb {
 // Reads only the header, the DIFAT, FAT and mini-FAT sectors and the
 // directory; time and memory are linear in their size. Moves the position
 // of `file`.
-bool compoundFileIsSound(GsfInput* file);
+// directoryDepth: the longest chain of directory links (child, left and
+// right sibling) from the root entry, which is how deeply a reader that
+// follows the links recursively (libgsf does) nests its calls. A storage
+// whose children form one long sibling chain makes it as long as the
+// storage has children.
+bool compoundFileIsSound(GsfInput* file, std::uint32_t& directoryDepth);
 
 }  // namespace aafcfb

@@ -1,0 +1,118 @@
+// Directory trees that strain libgsf's reading of the compound-file
+// directory, which recurses once per link it follows: a storage whose
+// children form one long sibling chain (a legal, if unbalanced, tree) is
+// read on a stack sized for the chain, whatever stack the caller has.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "AAFResult.h"
+#include "CompoundFile.h"
+#include "FreshFile.h"
+#include "HostileFiles.h"
+
+namespace robustness {
+namespace {
+
+constexpr std::uint32_t kSectorSize = 4096;
+constexpr std::uint32_t kEntrySize = 128;
+constexpr std::uint32_t kEndOfChain = 0xFFFFFFFE;
+constexpr std::uint32_t kFreeSector = 0xFFFFFFFF;
+constexpr std::uint32_t kFatSector = 0xFFFFFFFD;
+constexpr std::uint32_t kNoEntry = 0xFFFFFFFF;
+
+void put16(Bytes &bytes, std::size_t at, std::uint16_t value) {
+  bytes[at] = static_cast<std::uint8_t>(value);
+  bytes[at + 1] = static_cast<std::uint8_t>(value >> 8);
+}
+
+void put32(Bytes &bytes, std::size_t at, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+std::string streamName(std::uint32_t number) {
+  char name[16];
+  std::snprintf(name, sizeof name, "s%07u", number);
+  return name;
+}
+
+// A compound file (4096-byte sectors, the AAF signature in its header) whose
+// root storage holds `count` empty streams, each the left sibling of the one
+// before: names descend along the chain, so it is a valid search tree as
+// deep as it is long. (Descending names also keep libgsf's sorted insertion
+// of each child at the head of its list, so the file reads quickly.)
+Bytes rootWithSiblingChain(std::uint32_t count) {
+  const std::uint32_t entries = count + 1;
+  const std::uint32_t directorySectors = (entries * kEntrySize + kSectorSize - 1) / kSectorSize;
+  std::uint32_t fatSectors = 1;
+  while (fatSectors * (kSectorSize / 4) < fatSectors + directorySectors) ++fatSectors;
+  Bytes file((1 + fatSectors + directorySectors) * std::size_t(kSectorSize), 0);
+
+  static const std::uint8_t kHead[24] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1,   // magic
+                                         0x01, 0x02, 0x01, 0x0d, 0x00, 0x02, 0x00, 0x00,   // AAF signature
+                                         0x06, 0x0e, 0x2b, 0x34, 0x03, 0x02, 0x01, 0x01};  // (4096-byte form)
+  std::copy(std::begin(kHead), std::end(kHead), file.begin());
+  put16(file, 24, 0x3E);    // minor version
+  put16(file, 26, 4);       // major version
+  put16(file, 28, 0xFFFE);  // byte order
+  put16(file, 30, 12);      // sector shift
+  put16(file, 32, 6);       // mini sector shift
+  put32(file, 40, directorySectors);
+  put32(file, 44, fatSectors);
+  put32(file, 48, fatSectors);   // first directory sector, after the FAT
+  put32(file, 56, 4096);         // mini-stream cutoff
+  put32(file, 60, kEndOfChain);  // no mini-FAT
+  put32(file, 68, kEndOfChain);  // no DIFAT sector
+  for (std::uint32_t i = 0; i < 109; ++i) put32(file, 76 + 4 * i, i < fatSectors ? i : kFreeSector);
+
+  const std::size_t fat = kSectorSize;
+  for (std::uint32_t s = 0; s < fatSectors * (kSectorSize / 4); ++s) put32(file, fat + 4 * s, kFreeSector);
+  for (std::uint32_t s = 0; s < fatSectors; ++s) put32(file, fat + 4 * s, kFatSector);
+  for (std::uint32_t d = 0; d < directorySectors; ++d) {
+    put32(file, fat + 4 * (fatSectors + d), d + 1 < directorySectors ? fatSectors + d + 1 : kEndOfChain);
+  }
+
+  const std::size_t directory = (1 + std::size_t(fatSectors)) * kSectorSize;
+  auto entry = [&](std::uint32_t index, const std::string &name, std::uint8_t type, std::uint32_t left,
+                   std::uint32_t child) {
+    const std::size_t at = directory + std::size_t(index) * kEntrySize;
+    for (std::size_t i = 0; i < name.size(); ++i) put16(file, at + 2 * i, static_cast<std::uint8_t>(name[i]));
+    put16(file, at + 64, static_cast<std::uint16_t>(2 * (name.size() + 1)));
+    file[at + 66] = type;
+    file[at + 67] = 1;  // black
+    put32(file, at + 68, left);
+    put32(file, at + 72, kNoEntry);  // right sibling
+    put32(file, at + 76, child);
+    put32(file, at + 116, kEndOfChain);  // empty: no data
+  };
+  entry(0, "Root Entry", 5, kNoEntry, 1);
+  for (std::uint32_t i = 1; i <= count; ++i)
+    entry(i, streamName(count - i + 1), 2, i < count ? i + 1 : kNoEntry, kNoEntry);
+  return file;
+}
+
+// 100,000 links overflowed the 8 MiB stack of a program's main thread.
+constexpr std::uint32_t kChainLength = 100000;
+
+TEST(DirectoryTree, ALongSiblingChainIsReadWhole) {
+  const std::string path = testing::TempDir() + "aaf-robustness-sibling-chain.aaf";
+  const Bytes bytes = rootWithSiblingChain(kChainLength);
+  ASSERT_TRUE(writeFreshFile(path, bytes.data(), bytes.size()));
+  std::unique_ptr<aafcfb::CompoundFile> file;
+  EXPECT_EQ(aafcfb::openCompoundFile(path, file), AAFRESULT_SUCCESS);
+  ::unlink(path.c_str());
+  ASSERT_TRUE(file);
+  EXPECT_TRUE(file->root().hasStream(streamName(1)));
+  EXPECT_TRUE(file->root().hasStream(streamName(kChainLength)));
+}
+
+TEST(DirectoryTree, ALongSiblingChainWithoutObjectsEndsWithAStatus) {
+  // The directory is read; the root then has no properties.
+  EXPECT_STATUS(readBytes(rootWithSiblingChain(kChainLength)), AAFRESULT_BADHEAD);
+}
+
+}  // namespace
+}  // namespace robustness
