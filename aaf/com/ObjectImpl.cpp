@@ -34,9 +34,10 @@ class MobEnumerator : public ComObject<IEnumAAFMobs> {
     if (!ppMob) return AAFRESULT_NULL_PARAM;
     if (next_ >= objects_.size()) return AAFRESULT_NO_MORE_MOBS;
     std::shared_ptr<const aafstored::StoredObject> object;
-    HRESULT hr = objects_.at(next_++, object);
+    const aafmodel::ClassDefinition* classDefinition = nullptr;
+    HRESULT hr = objects_.at(next_++, object, classDefinition);
     if (AAFRESULT_FAILED(hr)) return hr;
-    auto* wrapped = new ObjectImpl(context_, std::move(object));
+    auto* wrapped = new ObjectImpl(context_, std::move(object), classDefinition);
     if (!wrapped->isMob()) {
       wrapped->Release();
       *ppMob = nullptr;
@@ -63,7 +64,11 @@ HRESULT wrapObject(FileContext& context, std::shared_ptr<const aafstored::Stored
 }
 
 ObjectImpl::ObjectImpl(FileContext& context, std::shared_ptr<const aafstored::StoredObject> object)
-    : context_(context), object_(std::move(object)), class_(context.classOf(*object_)) {
+    : ObjectImpl(context, object, context.classOf(*object)) {}
+
+ObjectImpl::ObjectImpl(FileContext& context, std::shared_ptr<const aafstored::StoredObject> object,
+                       const aafmodel::ClassDefinition* classDefinition)
+    : context_(context), object_(std::move(object)), class_(classDefinition) {
   context_.addRef();
 }
 

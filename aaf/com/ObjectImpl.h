@@ -11,6 +11,9 @@ namespace aafcom {
 class ObjectImpl : public ComObject<IAAFObject, IAAFMob, IAAFDefObject, IAAFHeader> {
  public:
   ObjectImpl(FileContext& context, std::shared_ptr<const aafstored::StoredObject> object);
+  // The same, the object's class definition known already.
+  ObjectImpl(FileContext& context, std::shared_ptr<const aafstored::StoredObject> object,
+             const aafmodel::ClassDefinition* classDefinition);
 
   // Whether the object answers IAAFMob.
   bool isMob() const;

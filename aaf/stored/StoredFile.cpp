@@ -126,13 +126,18 @@ ElementObjects& StoredFile::elementObjects(const StorageList& elements) {
   return *objects;
 }
 
-HRESULT ElementObjects::at(std::size_t index, std::shared_ptr<const StoredObject>& out) {
-  if (index >= objects_.size()) return AAFRESULT_BADINDEX;
-  if (!objects_[index]) {
-    HRESULT hr = file_.object(*elements_[index], objects_[index]);
+HRESULT ElementObjects::at(std::size_t index, std::shared_ptr<const StoredObject>& object,
+                           const aafmodel::ClassDefinition*& classDefinition) {
+  if (index >= elements_.size()) return AAFRESULT_BADINDEX;
+  Element& element = elements_[index];
+  if (!element.object) {
+    std::shared_ptr<const StoredObject> loaded;
+    HRESULT hr = file_.object(*storages_[index], loaded);
     if (AAFRESULT_FAILED(hr)) return hr;
+    element = Element{loaded.get(), file_.classOf(*loaded)};
   }
-  out = objects_[index];
+  object = std::shared_ptr<const StoredObject>(std::shared_ptr<const StoredObject>(), element.object);
+  classDefinition = element.classDefinition;
   return AAFRESULT_SUCCESS;
 }
 

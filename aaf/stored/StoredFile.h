@@ -20,19 +20,30 @@ namespace aafstored {
 
 class StoredFile;
 
-// The stored objects of a collection's elements, each loaded when first asked.
+// The stored objects of a collection's elements and their classes, each
+// loaded and looked up when first asked, then kept side by side: the mob
+// enumeration of every master-mob query reads them all again.
 class ElementObjects {
  public:
-  ElementObjects(StoredFile& file, const StorageList& elements)
-      : file_(file), elements_(elements), objects_(elements.size()) {}
-  std::size_t size() const { return objects_.size(); }
+  ElementObjects(StoredFile& file, const StorageList& storages)
+      : file_(file), storages_(storages), elements_(storages.size()) {}
+  std::size_t size() const { return elements_.size(); }
+  // The object of element index and the definition of its class in the
+  // file's model (null when the model has none). The stored file keeps its
+  // objects while it lives, and every open holds the stored file, so the
+  // object handed out does not own it (copying it counts no reference).
   // AAFRESULT_BADINDEX past the end; else the status of loading the object.
-  HRESULT at(std::size_t index, std::shared_ptr<const StoredObject>& out);
+  HRESULT at(std::size_t index, std::shared_ptr<const StoredObject>& object,
+             const aafmodel::ClassDefinition*& classDefinition);
 
  private:
+  struct Element {
+    const StoredObject* object = nullptr;
+    const aafmodel::ClassDefinition* classDefinition = nullptr;
+  };
   StoredFile& file_;
-  const StorageList& elements_;
-  std::vector<std::shared_ptr<const StoredObject>> objects_;
+  const StorageList& storages_;
+  std::vector<Element> elements_;
 };
 
 class StoredFile {
