@@ -4,22 +4,6 @@
 
 #include "platform/CodePage.h"
 
-DocumentFile::DocumentFile() : file_(std::tmpfile()) {}
-
-DocumentFile::~DocumentFile() {
-  if (file_) std::fclose(file_);
-}
-
-std::string DocumentFile::bytes() const {
-  std::string bytes;
-  if (!file_) return bytes;
-  std::fflush(file_);
-  std::rewind(file_);
-  char buffer[4096];
-  for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, file_)) > 0;) bytes.append(buffer, got);
-  return bytes;
-}
-
 std::string decodeDocumentBytes(const std::string& bytes) {
   if (bytes.size() % 2 != 0) ADD_FAILURE() << "odd number of bytes in the document";
   WideText units;

@@ -7,21 +7,7 @@
 #include <cstdio>
 #include <string>
 
-// A temporary document file and the bytes written into it.
-class DocumentFile {
- public:
-  DocumentFile();
-  DocumentFile(const DocumentFile&) = delete;
-  DocumentFile& operator=(const DocumentFile&) = delete;
-  ~DocumentFile();
-
-  // Null when no temporary file could be made.
-  FILE* get() const { return file_; }
-  std::string bytes() const;
-
- private:
-  FILE* file_;
-};
+#include "DocumentFile.h"
 
 // The UTF-8 text of UTF-16LE bytes; a byte sequence that is not exactly the
 // encoding of that text is reported to the running test.
@@ -29,8 +15,5 @@ std::string decodeDocumentBytes(const std::string& bytes);
 
 template <class Write>
 std::string captureDocument(Write write) {
-  DocumentFile document;
-  if (!document.get()) return "<no temporary file>";
-  write(document.get());
-  return decodeDocumentBytes(document.bytes());
+  return decodeDocumentBytes(writtenBytes(write));
 }

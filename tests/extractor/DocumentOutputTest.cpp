@@ -2,27 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <functional>
 #include <string>
 
+#include "DocumentFile.h"
 #include "DocumentOutput.h"
 #include "TestFiles.h"
 
 namespace {
-
-// The bytes that write puts into a fresh stream.
-std::string captured(const std::function<void(FILE*)>& write) {
-  FILE* file = std::tmpfile();
-  EXPECT_NE(file, nullptr);
-  write(file);
-  std::fflush(file);
-  std::rewind(file);
-  std::string bytes;
-  char buffer[4096];
-  for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;) bytes.append(buffer, got);
-  std::fclose(file);
-  return bytes;
-}
 
 const char* const kValueElements[] = {
     "lastmodified",    "version",         "generationauid", "slotid",         "physicaltrackname",
@@ -38,35 +24,35 @@ const char* const kValueElements[] = {
 }  // namespace
 
 TEST(DocumentOutput, WritesUtf16LittleEndianWithoutTerminator) {
-  EXPECT_EQ(captured([](FILE* f) { writeWide(f, wide("a\xC3\xA9\xE6\x97\xA5").c_str()); }),
+  EXPECT_EQ(writtenBytes([](FILE* f) { writeWide(f, wide("a\xC3\xA9\xE6\x97\xA5").c_str()); }),
             std::string("a\0\xE9\0\xE5\x65", 6));
-  EXPECT_EQ(captured([](FILE* f) { printWide(f, "%s=%d", "x", 42); }), utf16le("x=42"));
+  EXPECT_EQ(writtenBytes([](FILE* f) { printWide(f, "%s=%d", "x", 42); }), utf16le("x=42"));
 }
 
 TEST(DocumentOutput, AbsentStreamTextOrFormatWritesNothing) {
   writeWide(nullptr, wide("a").c_str());
   printWide(nullptr, "%s", "a");
-  EXPECT_EQ(captured([](FILE* f) { writeWide(f, nullptr); }), "");
-  EXPECT_EQ(captured([](FILE* f) { printWide(f, nullptr); }), "");
-  EXPECT_EQ(captured([](FILE* f) { openElement(static_cast<const char*>(nullptr), f); }), "");
-  EXPECT_EQ(captured([](FILE* f) { closeElement(static_cast<const char*>(nullptr), f); }), "");
+  EXPECT_EQ(writtenBytes([](FILE* f) { writeWide(f, nullptr); }), "");
+  EXPECT_EQ(writtenBytes([](FILE* f) { printWide(f, nullptr); }), "");
+  EXPECT_EQ(writtenBytes([](FILE* f) { openElement(static_cast<const char*>(nullptr), f); }), "");
+  EXPECT_EQ(writtenBytes([](FILE* f) { closeElement(static_cast<const char*>(nullptr), f); }), "");
 }
 
 TEST(DocumentOutput, PrintWideWritesAnyLengthWhole) {
   std::string longText(5000, 'x');
   longText += "\xC3\xA9";
-  EXPECT_EQ(captured([&](FILE* f) { printWide(f, "%s", longText.c_str()); }), utf16le(longText));
+  EXPECT_EQ(writtenBytes([&](FILE* f) { printWide(f, "%s", longText.c_str()); }), utf16le(longText));
 }
 
 TEST(DocumentOutput, IndentIsTwoBlanksPerLevel) {
-  EXPECT_EQ(captured([](FILE* f) { writeIndent(3, f); }), utf16le("      "));
-  EXPECT_EQ(captured([](FILE* f) { writeIndent(0, f); }), "");
-  EXPECT_EQ(captured([](FILE* f) { writeIndent(-1, f); }), "");
+  EXPECT_EQ(writtenBytes([](FILE* f) { writeIndent(3, f); }), utf16le("      "));
+  EXPECT_EQ(writtenBytes([](FILE* f) { writeIndent(0, f); }), "");
+  EXPECT_EQ(writtenBytes([](FILE* f) { writeIndent(-1, f); }), "");
 }
 
 TEST(DocumentOutput, ValueElementsStayOnOneLine) {
   for (const char* name : kValueElements) {
-    std::string written = captured([&](FILE* f) {
+    std::string written = writtenBytes([&](FILE* f) {
       openElement(name, f);
       printWide(f, "%s", "v");
       closeElement(name, f);
@@ -88,15 +74,15 @@ TEST(DocumentOutput, OtherStartTagsEndTheirLine) {
       {"InteractiveTimeline version=\"1.1\"", "<InteractiveTimeline version=\"1.1\">\n"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(captured([&](FILE* f) { openElement(c.name, f); }), utf16le(c.expected)) << c.name;
-    EXPECT_EQ(captured([&](FILE* f) { openElement(wide(c.name).c_str(), f); }), utf16le(c.expected)) << c.name;
+    EXPECT_EQ(writtenBytes([&](FILE* f) { openElement(c.name, f); }), utf16le(c.expected)) << c.name;
+    EXPECT_EQ(writtenBytes([&](FILE* f) { openElement(wide(c.name).c_str(), f); }), utf16le(c.expected)) << c.name;
   }
 }
 
 TEST(DocumentOutput, EndTagsAndEmptyElementsEndTheirLine) {
-  EXPECT_EQ(captured([](FILE* f) { closeElement("editrate", f); }), utf16le("</editrate>\n"));
-  EXPECT_EQ(captured([](FILE* f) { closeElement(wide("META_Track").c_str(), f); }), utf16le("</META_Track>\n"));
-  EXPECT_EQ(captured([](FILE* f) { writeEmptyElement(wide("slotid").c_str(), f); }), utf16le("<slotid/>\n"));
-  EXPECT_EQ(captured([](FILE* f) { writeEmptyElement(wide("id type=\"ID\" value=\"1\"").c_str(), f); }),
+  EXPECT_EQ(writtenBytes([](FILE* f) { closeElement("editrate", f); }), utf16le("</editrate>\n"));
+  EXPECT_EQ(writtenBytes([](FILE* f) { closeElement(wide("META_Track").c_str(), f); }), utf16le("</META_Track>\n"));
+  EXPECT_EQ(writtenBytes([](FILE* f) { writeEmptyElement(wide("slotid").c_str(), f); }), utf16le("<slotid/>\n"));
+  EXPECT_EQ(writtenBytes([](FILE* f) { writeEmptyElement(wide("id type=\"ID\" value=\"1\"").c_str(), f); }),
             utf16le("<id type=\"ID\" value=\"1\"/>\n"));
 }

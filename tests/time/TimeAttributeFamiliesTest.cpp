@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "DocumentCapture.h"
+#include "DocumentFile.h"
+#include "TestFiles.h"
 #include "ExtractionState.h"
 #include "PulldownMapping.h"
 #include "TimeAttributeFamilies.h"
@@ -47,7 +48,7 @@ class TimeAttributeFamilies : public ::testing::Test {
     TimecodeCount = static_cast<std::int32_t>(c.tracks.size());
     for (size_t i = 0; i < c.tracks.size(); ++i) TimecodeTable[i] = c.tracks[i];
     HRESULT status = -1;
-    const std::string bytes = captureDocument([&](FILE* file) {
+    const std::string bytes = writtenBytes([&](FILE* file) {
       status = writeTimecodeAttributes(c.start, c.end, c.position, c.slotKind, kIndent, file);
     });
     EXPECT_EQ(status, 0);
@@ -88,7 +89,7 @@ TEST_F(TimeAttributeFamilies, NoTrackOrAnotherSlotKindWritesNothing) {
 TEST_F(TimeAttributeFamilies, NegativeCountWritesNothing) {
   TimecodeTable[0] = track(25, false, 0);
   TimecodeCount = -1;
-  const std::string bytes = captureDocument([](FILE* file) {
+  const std::string bytes = writtenBytes([](FILE* file) {
     EXPECT_EQ(writeTimecodeAttributes(0, 48, 0, "TimelineMobSlot", kIndent, file), 0);
   });
   EXPECT_EQ(bytes, "");

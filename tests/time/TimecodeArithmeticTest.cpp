@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "DocumentCapture.h"
+#include "DocumentFile.h"
+#include "TestFiles.h"
 #include "TimecodeArithmetic.h"
 
 namespace {
@@ -121,7 +122,7 @@ TEST(WriteTimecodeElement, WritesStartsAsConvertedAndEndsOneFrameEarlier) {
   for (const ElementCase& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(c.offset));
     HRESULT status = -1;
-    const std::string bytes = captureDocument([&](FILE* file) {
+    const std::string bytes = writtenBytes([&](FILE* file) {
       status = writeTimecodeElement(c.name, c.offset, c.fps, c.drop, 0, file);
     });
     EXPECT_EQ(status, 0);
@@ -130,7 +131,7 @@ TEST(WriteTimecodeElement, WritesStartsAsConvertedAndEndsOneFrameEarlier) {
 }
 
 TEST(WriteTimecodeElement, IndentsTheLineByLevel) {
-  const std::string bytes = captureDocument(
+  const std::string bytes = writtenBytes(
       [](FILE* file) { EXPECT_EQ(writeTimecodeElement("endtime_30D", 1800, 30, true, 3, file), 0); });
   EXPECT_EQ(bytes, utf16le("      <endtime_30D>0:00:59:29</endtime_30D>\n"));
 }
