@@ -12,6 +12,30 @@ namespace {
 
 using namespace aafmodel;  // the meta-model pids
 
+bool isReference(const TypeDefinition& type) {
+  return type.category == kAAFTypeCatStrongObjRef || type.category == kAAFTypeCatWeakObjRef;
+}
+
+// The types a type is built on: the element type of a rename, enumeration,
+// array, set or string; the member types of a record.
+std::vector<aafUID_t> typesBuiltOn(const TypeDefinition& type) {
+  switch (type.category) {
+    case kAAFTypeCatRename:
+    case kAAFTypeCatEnum:
+    case kAAFTypeCatFixedArray:
+    case kAAFTypeCatVariableArray:
+    case kAAFTypeCatSet:
+    case kAAFTypeCatString:
+      return {type.elementType};
+    case kAAFTypeCatRecord: {
+      std::vector<aafUID_t> members;
+      for (const auto& member : type.members) members.push_back(member.second);
+      return members;
+    }
+    default:
+      return {};
+  }
+}
 
 class Builder {
  public:
@@ -52,26 +76,9 @@ class Builder {
     if (known != definable_.end()) return known->second;
     const TypeDefinition* type = model_.meta().findType(typeId);
     bool ok = type && depth < 16;
+    if (ok && isReference(*type)) ok = model_.meta().findClass(type->referencedClass) != nullptr;
     if (ok) {
-      switch (type->category) {
-        case kAAFTypeCatStrongObjRef:
-        case kAAFTypeCatWeakObjRef:
-          ok = model_.meta().findClass(type->referencedClass) != nullptr;
-          break;
-        case kAAFTypeCatRename:
-        case kAAFTypeCatEnum:
-        case kAAFTypeCatFixedArray:
-        case kAAFTypeCatVariableArray:
-        case kAAFTypeCatSet:
-        case kAAFTypeCatString:
-          ok = isDefinable(type->elementType, depth + 1);
-          break;
-        case kAAFTypeCatRecord:
-          for (const auto& member : type->members) ok = ok && isDefinable(member.second, depth + 1);
-          break;
-        default:
-          break;
-      }
+      for (const aafUID_t& part : typesBuiltOn(*type)) ok = ok && isDefinable(part, depth + 1);
     }
     definable_[typeId] = ok;
     return ok;
@@ -86,25 +93,8 @@ class Builder {
 
   void includeType(const TypeDefinition& type) {
     if (!types_.insert(type.id).second) return;
-    switch (type.category) {
-      case kAAFTypeCatStrongObjRef:
-      case kAAFTypeCatWeakObjRef:
-        includeClass(model_.classOf(type.referencedClass));
-        break;
-      case kAAFTypeCatRename:
-      case kAAFTypeCatEnum:
-      case kAAFTypeCatFixedArray:
-      case kAAFTypeCatVariableArray:
-      case kAAFTypeCatSet:
-      case kAAFTypeCatString:
-        includeType(model_.typeOf(type.elementType));
-        break;
-      case kAAFTypeCatRecord:
-        for (const auto& member : type.members) includeType(model_.typeOf(member.second));
-        break;
-      default:
-        break;
-    }
+    if (isReference(type)) includeClass(model_.classOf(type.referencedClass));
+    for (const aafUID_t& part : typesBuiltOn(type)) includeType(model_.typeOf(part));
   }
 
   OutProperty property(const ClassDefinition& metaClass, aafUInt16 pid, StoredForm form) const {
