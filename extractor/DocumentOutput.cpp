@@ -1,7 +1,6 @@
 #include "DocumentOutput.h"
 
 #include <cstdarg>
-#include <cstring>
 #include <vector>
 
 #include "TextUtils.h"
@@ -32,16 +31,20 @@ constexpr WideLiteral kTwoBlanks(u"  ");
 // page; nothing for a null name.
 void withWideName(const char* name, FILE* file, void (*writer)(const unsigned short*, FILE*)) {
   if (!name) return;
-  std::vector<unsigned short> wideName(2 * std::strlen(name) + 2, 0);
-  ansiToWide(wideName.data(), name);
-  writer(wideName.data(), file);
+  writer(wideFromAnsi(name).c_str(), file);
 }
 
 // True when name is one of the value elements (whole text, case-sensitive).
+// The names are converted once, not at every element written.
 bool isValueElement(const unsigned short* name) {
   if (!name) return false;
-  for (const char* valueElement : kValueElements) {
-    if (ansiWideCompare(valueElement, name) == 0) return true;
+  static const std::vector<WideText> valueElements = [] {
+    std::vector<WideText> names;
+    for (const char* element : kValueElements) names.push_back(wideFromAnsi(element));
+    return names;
+  }();
+  for (const WideText& valueElement : valueElements) {
+    if (valueElement == name) return true;
   }
   return false;
 }
@@ -75,9 +78,7 @@ void printWide(FILE* file, const char* format, ...) {
   std::vector<char> text(static_cast<size_t>(length) + 1);
   std::vsnprintf(text.data(), text.size(), format, arguments);
   va_end(arguments);
-  std::vector<unsigned short> wide(2 * static_cast<size_t>(length) + 2, 0);
-  ansiToWide(wide.data(), text.data());
-  writeWide(file, wide.data());
+  writeWide(file, wideFromAnsi(text.data()).c_str());
 }
 
 void writeIndent(int level, FILE* file) {

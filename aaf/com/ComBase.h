@@ -4,7 +4,6 @@
 // its FileContext does).
 #pragma once
 
-
 #include "AAF.h"
 
 namespace aafcom {

@@ -1,6 +1,5 @@
 #include "FileContext.h"
 
-
 #include "AAFResult.h"
 #include "DefinitionObjects.h"
 #include "StoredForm.h"

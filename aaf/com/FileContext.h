@@ -31,10 +31,6 @@ class FileContext {
 
   // The file's meta-model, with what this open has registered in it.
   aafmodel::MetaModel& model() { return *model_; }
-  // The definition of a stored object's class (null when there is none).
-  const aafmodel::ClassDefinition* classOf(const aafstored::StoredObject& object) const {
-    return file_->classOf(object);
-  }
   std::shared_ptr<const aafstored::StoredObject> headerObject() const { return file_->header(); }
 
   // The stored object of a storage, loaded once.

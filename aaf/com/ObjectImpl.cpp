@@ -64,7 +64,7 @@ HRESULT wrapObject(FileContext& context, std::shared_ptr<const aafstored::Stored
 }
 
 ObjectImpl::ObjectImpl(FileContext& context, std::shared_ptr<const aafstored::StoredObject> object)
-    : ObjectImpl(context, object, context.classOf(*object)) {}
+    : ObjectImpl(context, object, context.model().findClass(object->classId())) {}
 
 ObjectImpl::ObjectImpl(FileContext& context, std::shared_ptr<const aafstored::StoredObject> object,
                        const aafmodel::ClassDefinition* classDefinition)

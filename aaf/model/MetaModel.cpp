@@ -58,9 +58,10 @@ void MetaModel::addType(TypeDefinition def) {
 
 const ClassDefinition* MetaModel::findClass(const aafUID_t& id) const {
   // A model over a file's model usually adds no class of its own.
-  if (classes_.empty()) return base_ ? base_->findClass(id) : nullptr;
-  auto it = classes_.find(id);
-  if (it != classes_.end()) return it->second.get();
+  if (!classes_.empty()) {
+    auto it = classes_.find(id);
+    if (it != classes_.end()) return it->second.get();
+  }
   return base_ ? base_->findClass(id) : nullptr;
 }
 

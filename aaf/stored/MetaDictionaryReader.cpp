@@ -21,7 +21,6 @@ using aafmodel::TypeDefinition;
 
 using namespace aafmodel;  // the meta-model pids
 
-
 // Reads the meta-model properties of one stored definition with built-in
 // knowledge of their encodings (the stored type definitions of these
 // properties do not describe them exactly).

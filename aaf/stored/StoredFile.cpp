@@ -101,14 +101,6 @@ HRESULT StoredFile::load(const std::string& path) {
   return hr;
 }
 
-const aafmodel::ClassDefinition* StoredFile::classOf(const StoredObject& object) const {
-  if (!object.classLookedUp_) {
-    object.classDefinition_ = model_->findClass(object.classId_);
-    object.classLookedUp_ = true;
-  }
-  return object.classDefinition_;
-}
-
 HRESULT StoredFile::object(const aafcfb::Storage& storage, std::shared_ptr<const StoredObject>& out) {
   auto it = objects_.find(&storage);
   if (it != objects_.end()) {
@@ -134,7 +126,7 @@ HRESULT ElementObjects::at(std::size_t index, std::shared_ptr<const StoredObject
     std::shared_ptr<const StoredObject> loaded;
     HRESULT hr = file_.object(*storages_[index], loaded);
     if (AAFRESULT_FAILED(hr)) return hr;
-    element = Element{loaded.get(), file_.classOf(*loaded)};
+    element = Element{loaded.get(), file_.model()->findClass(loaded->classId())};
   }
   object = std::shared_ptr<const StoredObject>(std::shared_ptr<const StoredObject>(), element.object);
   classDefinition = element.classDefinition;

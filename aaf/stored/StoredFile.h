@@ -29,7 +29,8 @@ class ElementObjects {
       : file_(file), storages_(storages), elements_(storages.size()) {}
   std::size_t size() const { return elements_.size(); }
   // The object of element index and the definition of its class in the
-  // file's model (null when the model has none). The stored file keeps its
+  // file's model (null when the model has none; opens register types in
+  // their own models, never classes, so it is the class every open sees). The stored file keeps its
   // objects while it lives, and every open holds the stored file, so the
   // object handed out does not own it (copying it counts no reference).
   // AAFRESULT_BADINDEX past the end; else the status of loading the object.
@@ -58,11 +59,6 @@ class StoredFile {
   const std::shared_ptr<const StoredObject>& root() const { return root_; }
   const std::shared_ptr<const StoredObject>& header() const { return header_; }
 
-  // The definition of the object's class in the file's meta-model, looked up
-  // once for each object (every master-mob query asks each mob for it).
-  // Opens register types in their own models, never classes, so it is the
-  // class that every open of the file sees.
-  const aafmodel::ClassDefinition* classOf(const StoredObject& object) const;
   // The stored object of a storage, loaded once.
   HRESULT object(const aafcfb::Storage& storage, std::shared_ptr<const StoredObject>& out);
   // The stored objects of the elements of a collection (a list that

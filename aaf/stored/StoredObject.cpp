@@ -14,7 +14,6 @@ HRESULT StoredObject::load(const aafcfb::Storage& storage, std::shared_ptr<const
   if (AAFRESULT_FAILED(storage.readStream("properties", *bytes))) return AAFRESULT_BAD_PROP;
   auto object = std::make_shared<StoredObject>();
   object->storage_ = &storage;
-  object->classId_ = storage.clsid();
   HRESULT hr = parsePropertiesStream(std::move(bytes), object->properties_);
   if (AAFRESULT_FAILED(hr)) return hr;
   out = std::move(object);

@@ -12,10 +12,6 @@
 #include "IndexStreams.h"
 #include "PropertiesStream.h"
 
-namespace aafmodel {
-struct ClassDefinition;
-}
-
 namespace aafstored {
 
 using StorageList = std::vector<const aafcfb::Storage*>;
@@ -27,7 +23,7 @@ class StoredObject {
   static HRESULT load(const aafcfb::Storage& storage, std::shared_ptr<const StoredObject>& out);
 
   const aafcfb::Storage& storage() const { return *storage_; }
-  const aafUID_t& classId() const { return classId_; }
+  const aafUID_t& classId() const { return storage_->clsid(); }
   const PropertiesStream& properties() const { return properties_; }
   const StoredProperty* find(aafUInt16 pid) const { return properties_.find(pid); }
 
@@ -51,20 +47,12 @@ class StoredObject {
   HRESULT weakIndex(const StoredProperty& prop, WeakCollectionIndex& index) const;
 
  private:
-  friend class StoredFile;
-
   // Notes that the child storage belongs to the strong-reference property
   // pid; AAFRESULT_BAD_PROP when another property of this object has it.
   HRESULT claim(const aafcfb::Storage& child, aafUInt16 pid) const;
   HRESULT findStrongElements(const StoredProperty& prop, bool keyOrder, StorageList& out) const;
 
   const aafcfb::Storage* storage_ = nullptr;
-  // The storage's CLSID, kept here: every master-mob query asks each mob for it.
-  aafUID_t classId_{};
-  // The definition of classId_ in the file's meta-model, once StoredFile has
-  // looked it up (null when the model has no such class).
-  mutable const aafmodel::ClassDefinition* classDefinition_ = nullptr;
-  mutable bool classLookedUp_ = false;
   PropertiesStream properties_;
   // The property each child storage reached so far belongs to. A storage
   // that two properties name would be reached twice by a walk, and a chain

@@ -119,7 +119,12 @@ class StorageWriter {
   void addProperty(const OutProperty& prop, Bytes& values, std::vector<Child>& children) {
     switch (prop.form) {
       case StoredForm::Data:
+        values.insert(values.end(), prop.value.begin(), prop.value.end());
+        return;
       case StoredForm::WeakReference:
+        putU16(values, prop.tag);
+        putU16(values, prop.keyPid);
+        putU8(values, prop.keySize);
         values.insert(values.end(), prop.value.begin(), prop.value.end());
         return;
       case StoredForm::StrongReference: {

@@ -128,9 +128,6 @@ class Builder {
   void addWeak(OutObject& object, const ClassDefinition& metaClass, aafUInt16 pid, const aafUID_t& target) {
     OutProperty out = property(metaClass, pid, StoredForm::WeakReference);
     setWeakTarget(out, model_.typeOf(model_.propertyOf(metaClass, pid).type));
-    putU16(out.value, out.tag);
-    putU16(out.value, out.keyPid);
-    putU8(out.value, out.keySize);
     putAuid(out.value, target);
     object.properties.push_back(std::move(out));
   }

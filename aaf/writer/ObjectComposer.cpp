@@ -15,7 +15,7 @@ constexpr char16_t kDefaultMobTime[] = u"2024-01-01T00:00:00.00";
 
 constexpr aafUInt16 kObjClassPid = 0x0101;
 
-std::string text(const std::u16string& s) { return utf8FromUtf16(s); }
+std::string text(std::u16string_view s) { return utf8FromUtf16(s); }
 
 // The members that are the object's properties, in the order given: those
 // of "properties" in the dump's form, else all but "class".
@@ -93,9 +93,9 @@ void ObjectComposer::finish(const OutObject& object, const ClassDefinition& cls,
 void ObjectComposer::addProperty(OutObject& object, const ClassDefinition& cls, std::u16string_view name,
                                  const JsonValue& value) {
   const PropertyDefinition* prop = model_.findPropertyNamed(cls, name);
-  if (!prop) fail("class " + text(cls.name) + " has no property " + text(std::u16string(name)));
+  if (!prop) fail("class " + text(cls.name) + " has no property " + text(name));
   if (prop->pid == kObjClassPid) fail("ObjClass is the class named by \"class\"");
-  path_.push_back(text(std::u16string(name)));
+  path_.push_back(text(name));
   composeProperty(object, *prop, value);
   path_.pop_back();
 }
@@ -139,13 +139,7 @@ void ObjectComposer::composeProperty(OutObject& object, const PropertyDefinition
     case kAAFTypeCatWeakObjRef:
       out.form = StoredForm::WeakReference;
       setWeakTarget(out, type);
-      putU16(out.value, out.tag);
-      putU16(out.value, out.keyPid);
-      putU8(out.value, out.keySize);
-      {
-        const Bytes key = weakKey(type, value);
-        out.value.insert(out.value.end(), key.begin(), key.end());
-      }
+      out.value = weakKey(type, value);
       break;
     case kAAFTypeCatStream:
       fail("stream properties cannot be written");

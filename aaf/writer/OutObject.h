@@ -29,16 +29,16 @@ struct OutProperty {
   std::u16string name;  // the property's name; child storages and index streams are named after it
   StoredForm form = StoredForm::Data;
 
-  // Data: the encoded value. Weak reference: the whole stored reference.
+  // Data: the encoded value. Weak reference: the key of the object it names.
   Bytes value;
 
   // Strong reference: one object; vector or set: the elements in order.
   std::vector<std::unique_ptr<OutObject>> objects;
 
-  // Sets and weak collections: the pid and size of the elements' keys.
+  // Sets and weak references: the pid and size of the keys.
   aafUInt16 keyPid = 0;
   aafUInt8 keySize = 0;
-  // Weak collections: the referenced-properties tag and the keys in order.
+  // Weak references: the referenced-properties tag; weak collections: the keys in order.
   aafUInt16 tag = 0;
   Bytes keys;
 };

@@ -1,9 +1,13 @@
 #include "Utf.h"
 
 #include "ComposeError.h"
+#include "Utf8.h"
 
 namespace aafwriter {
 
+namespace {
+
+// Appends the UTF-16 form of one code point (below 0x110000).
 void appendUtf16(std::u16string& out, char32_t c) {
   if (c < 0x10000) {
     out.push_back(static_cast<char16_t>(c));
@@ -13,6 +17,8 @@ void appendUtf16(std::u16string& out, char32_t c) {
     out.push_back(static_cast<char16_t>(0xdc00 + (c & 0x3ff)));
   }
 }
+
+}  // namespace
 
 std::u16string utf16FromUtf8(std::string_view text) {
   std::u16string out;
@@ -43,33 +49,6 @@ std::u16string utf16FromUtf8(std::string_view text) {
   return out;
 }
 
-std::string utf8FromUtf16(std::u16string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char32_t c = text[i];
-    if (c >= 0xd800 && c <= 0xdbff && i + 1 < text.size() && text[i + 1] >= 0xdc00 && text[i + 1] <= 0xdfff) {
-      c = 0x10000 + ((c - 0xd800) << 10) + (text[++i] - 0xdc00);
-    } else if (c >= 0xd800 && c <= 0xdfff) {
-      c = 0xfffd;
-    }
-    if (c < 0x80) {
-      out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-      out.push_back(static_cast<char>(0xc0 | c >> 6));
-      out.push_back(static_cast<char>(0x80 | (c & 0x3f)));
-    } else if (c < 0x10000) {
-      out.push_back(static_cast<char>(0xe0 | c >> 12));
-      out.push_back(static_cast<char>(0x80 | (c >> 6 & 0x3f)));
-      out.push_back(static_cast<char>(0x80 | (c & 0x3f)));
-    } else {
-      out.push_back(static_cast<char>(0xf0 | c >> 18));
-      out.push_back(static_cast<char>(0x80 | (c >> 12 & 0x3f)));
-      out.push_back(static_cast<char>(0x80 | (c >> 6 & 0x3f)));
-      out.push_back(static_cast<char>(0x80 | (c & 0x3f)));
-    }
-  }
-  return out;
-}
+std::string utf8FromUtf16(std::u16string_view text) { return aafmodel::utf16ToUtf8(text.data(), text.size()); }
 
 }  // namespace aafwriter

@@ -6,9 +6,6 @@
 
 namespace aafwriter {
 
-// Appends the UTF-16 form of one code point (below 0x110000).
-void appendUtf16(std::u16string& out, char32_t codePoint);
-
 // Strict UTF-8 to UTF-16; throws ComposeError on malformed input.
 std::u16string utf16FromUtf8(std::string_view text);
 

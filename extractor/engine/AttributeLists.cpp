@@ -1,45 +1,12 @@
 #include "AttributeLists.h"
 
 #include "AttributeMap.h"
+#include "DocumentEscaping.h"
 #include "DocumentOutput.h"
 #include "ExtractionState.h"
 #include "TextUtils.h"
 
 namespace {
-
-// The entity that stands for unit in XML text, or null for a unit kept as
-// it is.
-const char* entityFor(unsigned short unit) {
-  switch (unit) {
-    case u'&':
-      return "&amp;";
-    case u'>':
-      return "&gt;";
-    case u'<':
-      return "&lt;";
-    case u'\'':
-      return "&apos;";
-    case u'"':
-      return "&quot;";
-    default:
-      return nullptr;
-  }
-}
-
-// text with each unit replaced once, so an entity already in text has its
-// ampersand escaped again.
-WideText xmlEscaped(const unsigned short* text) {
-  WideText escaped;
-  for (; *text; ++text) {
-    const char* entity = entityFor(*text);
-    if (!entity) {
-      escaped += *text;
-      continue;
-    }
-    for (; *entity; ++entity) escaped += static_cast<unsigned short>(*entity);
-  }
-  return escaped;
-}
 
 // The text of one row: element, then type and value attributes.
 WideText rowText(const WideText& element, const WideText& type, const WideText& value) {

@@ -24,8 +24,7 @@ const char* entityOf(unsigned short unit) {
 
 }  // namespace
 
-void writeEscapedWide(FILE* file, const unsigned short* text) {
-  if (!file || !text) return;
+WideText xmlEscaped(const unsigned short* text) {
   WideText escaped;
   for (const unsigned short* unit = text; *unit; ++unit) {
     const char* entity = entityOf(*unit);
@@ -35,7 +34,12 @@ void writeEscapedWide(FILE* file, const unsigned short* text) {
     }
     for (const char* c = entity; *c; ++c) escaped.push_back(static_cast<unsigned short>(*c));
   }
-  writeWide(file, escaped.c_str());
+  return escaped;
+}
+
+void writeEscapedWide(FILE* file, const unsigned short* text) {
+  if (!file || !text) return;
+  writeWide(file, xmlEscaped(text).c_str());
 }
 
 void writeEscapedAnsi(FILE* file, const char* text) {

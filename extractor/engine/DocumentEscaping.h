@@ -5,6 +5,12 @@
 
 #include <cstdio>
 
+#include "TextUtils.h"
+
+// text with & < > " ' replaced by &amp; &lt; &gt; &quot; &apos;, each unit
+// once, so an entity already in text has its ampersand escaped again.
+WideText xmlEscaped(const unsigned short* text);
+
 // Writes UTF-16 text with & < > " ' as &amp; &lt; &gt; &quot; &apos;.
 void writeEscapedWide(FILE* file, const unsigned short* text);
 

@@ -88,9 +88,7 @@ bool enhancementMatchesFilter(IAAFSmartPointer<IAAFObject> object, IAAFDictionar
   resetCoreAttributeCount();
   const std::string className = classNameOf(object);
 
-  IAAFSmartPointer<IAAFProperty> property;
-  while (AAFRESULT_SUCCEEDED(properties->NextOne(&property))) {
-    const std::string name = propertyNameOf(property);
+  forEachProperty(properties.get(), [&](IAAFProperty* property, const std::string& name) {
     if (name == "ComponentAttributeList" || name == "CommentMarkerAttributeList") {
       // Only the core attributes of the latest list count.
       resetCoreAttributeCount();
@@ -105,7 +103,8 @@ bool enhancementMatchesFilter(IAAFSmartPointer<IAAFObject> object, IAAFDictionar
       renderProperty(property, dictionary, indent + 1, file);
       sourceText = ansiFromWide(ValueBuffer.text());
     }
-  }
+    return true;
+  });
 
   if (className == "SourceClip" && !(ownListRead && CoreAttributeCount != 0)) {
     resetCoreAttributeCount();
@@ -133,16 +132,17 @@ bool trackHasMatchingClips(IAAFSmartPointer<IAAFPropertyValue> slotValue, IAAFDi
                            FILE* file) {
   if (!hasType(slotValue)) return false;
   IAAFSmartPointer<IAAFObject> slot = referencedObjectOf(slotValue);
-  IAAFSmartPointer<IEnumAAFProperties> properties;
-  throwIfFailed(slot->GetProperties(&properties));
-
   bool matched = false;
-  IAAFSmartPointer<IAAFProperty> property;
-  while (AAFRESULT_SUCCEEDED(properties->NextOne(&property))) {
-    if (propertyNameOf(property) != "Segment") continue;
+  forEachPropertyOf(slot.get(), [&](IAAFProperty* property, const std::string& name) {
+    if (name != "Segment") return true;
     IAAFSmartPointer<IAAFPropertyValue> components = getSequenceComponents(propertyValueOf(property));
-    if (WalkMode == kWalkFiller) return false;
+    // A filler segment ends the search with no match.
+    if (WalkMode == kWalkFiller) {
+      matched = false;
+      return false;
+    }
     if (anyComponentMatches(components, dictionary, indent, file)) matched = true;
-  }
+    return true;
+  });
   return matched;
 }

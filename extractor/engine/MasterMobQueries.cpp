@@ -65,21 +65,30 @@ void renderMobAttributeList(IAAFProperty* property, IAAFDictionary* dictionary, 
   renderProperty(property, dictionary, indent, file);
 }
 
+// The commands a keyword names; any other keyword acts on no property.
+enum class Command { MakeMobIdList, DumpMasterMobAttributes, DumpUserComments, None };
+
+Command commandOf(const char* keyword) {
+  if (std::strcmp(keyword, kMakeMobIdList) == 0) return Command::MakeMobIdList;
+  if (std::strcmp(keyword, kDumpMasterMobAttributes) == 0) return Command::DumpMasterMobAttributes;
+  if (std::strcmp(keyword, kDumpUserComments) == 0) return Command::DumpUserComments;
+  return Command::None;
+}
+
 // What one command does with one property of the master mob that is
 // number masterMobNumber in the enumeration.
-void actOnMasterMobProperty(IAAFProperty* property, IAAFDictionary* dictionary, int32_t index, int32_t masterMobNumber,
-                            const char* keyword, int32_t indent, FILE* file) {
-  const std::string name = propertyNameOf(property);
+void actOnMasterMobProperty(IAAFProperty* property, const std::string& name, IAAFDictionary* dictionary, int32_t index,
+                            int32_t masterMobNumber, Command command, int32_t indent, FILE* file) {
   const bool chosen = masterMobNumber == index;
-  if (std::strcmp(keyword, kMakeMobIdList) == 0) {
+  if (command == Command::MakeMobIdList) {
     if (name != "MobID") return;
     // A master mob's MobID in mob mode leaves its text form in ValueBuffer.
     renderProperty(property, dictionary, indent + 1, file);
     MasterMobIdList.push_back(ansiFromWide(ValueBuffer.text()));
-  } else if (std::strcmp(keyword, kDumpMasterMobAttributes) == 0 && chosen) {
+  } else if (command == Command::DumpMasterMobAttributes && chosen) {
     if (name == "UserComments") renderUserComments(property, dictionary, indent, file);
     if (name == "MobAttributeList") renderMobAttributeList(property, dictionary, indent, file);
-  } else if (std::strcmp(keyword, kDumpUserComments) == 0 && chosen) {
+  } else if (command == Command::DumpUserComments && chosen) {
     if (name == "UserComments") renderUserComments(property, dictionary, indent, file);
   }
 }
@@ -118,7 +127,8 @@ void runOverMobs(IAAFFile* aafFile, int32_t index, const char* keyword, int32_t 
   // the properties of every master mob; the other commands act on the chosen
   // master mob only and read no other's. (GetProperties fails only where
   // the class test has failed already.)
-  const bool readsEveryMasterMob = std::strcmp(keyword, kMakeMobIdList) == 0;
+  const Command command = commandOf(keyword);
+  const bool readsEveryMasterMob = command == Command::MakeMobIdList;
   MasterMobTest masterMobTest;
   int32_t masterMobNumber = 0;
   IAAFSmartPointer<IAAFMob> mob;
@@ -129,12 +139,10 @@ void runOverMobs(IAAFFile* aafFile, int32_t index, const char* keyword, int32_t 
     ++masterMobNumber;
     CurrentMobClass = kMasterMobClass;
     if (!readsEveryMasterMob && masterMobNumber != index) continue;
-    IAAFSmartPointer<IEnumAAFProperties> properties;
-    throwIfFailed(object->GetProperties(&properties));
-    IAAFSmartPointer<IAAFProperty> property;
-    while (AAFRESULT_SUCCEEDED(properties->NextOne(&property))) {
-      actOnMasterMobProperty(property, dictionary, index, masterMobNumber, keyword, indent, file);
-    }
+    forEachPropertyOf(object.get(), [&](IAAFProperty* property, const std::string& name) {
+      actOnMasterMobProperty(property, name, dictionary, index, masterMobNumber, command, indent, file);
+      return true;
+    });
   }
 }
 

@@ -3,6 +3,7 @@
 // the same number whose locators pass the filter.
 #include "MetaTrackWriter.h"
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "SlotTests.h"
 #include "TavroAppLog.h"
 #include "TrackNameReading.h"
+#include "WideLiteral.h"
 
 namespace {
 
@@ -40,10 +42,10 @@ bool settingIsSet(const char* setting) { return setting && *setting; }
 
 // A log message whose format holds one "%s" for the track name, shown as
 // readable text.
-void logWithTrackName(const char* category, const char16_t* format, const std::string& name) {
-  WideText wideFormat;
-  for (const char16_t* unit = format; *unit; ++unit) wideFormat.push_back(static_cast<unsigned short>(*unit));
-  gAppLog.logMessageW(category, wideFormat.c_str(), wideFromAnsi(name.c_str()).c_str());
+template <size_t N>
+void logWithTrackName(const char* category, const char16_t (&format)[N], const std::string& name) {
+  const WideLiteral<N> wideFormat(format);
+  gAppLog.logMessageW(category, wideFormat.units, wideFromAnsi(name.c_str()).c_str());
 }
 
 // Reads the track number and name of one metadata slot and appends it to

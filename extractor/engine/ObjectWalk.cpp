@@ -113,14 +113,10 @@ HRESULT walkObject(IAAFSmartPointer<IAAFObject> object, IAAFDictionary* dictiona
     ObjectWalkState state;
     if (!dispatchClass(call, state, className)) return 0;
 
-    IAAFSmartPointer<IAAFProperty> property;
-    bool propertiesRanOut = true;
-    while (properties->NextOne(&property) >= 0) {
-      if (handleProperty(call, state, property, propertyNameOf(property)) == WalkStep::End) {
-        propertiesRanOut = false;
-        break;
-      }
-    }
+    const bool propertiesRanOut =
+        forEachProperty(properties.get(), [&](IAAFProperty* property, const std::string& name) {
+          return handleProperty(call, state, property, name) == WalkStep::Continue;
+        });
     if (propertiesRanOut) WalkMode = kWalkIdle;
     completeOpenEnhancement(call, state);
     return 0;

@@ -49,19 +49,21 @@ void renderProperty(IAAFProperty* property, IAAFDictionary* dictionary, int inde
 IAAFSmartPointer<IAAFObject> referencedObjectOf(IAAFPropertyValue* value);
 
 // Calls visit(property, name) for each property of the enumeration, in its
-// order, until NextOne fails (the end) or visit returns false.
+// order, until NextOne fails (the end) or visit returns false. Returns
+// whether the properties ran out (visit never returned false).
 template <class Visit>
-void forEachProperty(IEnumAAFProperties* properties, Visit visit) {
+bool forEachProperty(IEnumAAFProperties* properties, Visit visit) {
   IAAFSmartPointer<IAAFProperty> property;
   while (properties->NextOne(&property) >= 0) {
-    if (!visit(property.get(), propertyNameOf(property))) return;
+    if (!visit(property.get(), propertyNameOf(property))) return false;
   }
+  return true;
 }
 
 // The same over a fresh enumeration of object's properties.
 template <class Visit>
-void forEachPropertyOf(IAAFObject* object, Visit visit) {
+bool forEachPropertyOf(IAAFObject* object, Visit visit) {
   IAAFSmartPointer<IEnumAAFProperties> properties;
   throwIfFailed(object->GetProperties(&properties));
-  forEachProperty(properties.get(), visit);
+  return forEachProperty(properties.get(), visit);
 }

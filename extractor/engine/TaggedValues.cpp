@@ -57,13 +57,7 @@ template <typename Read>
 HRESULT readTaggedValue(IAAFObject* object, Read read) {
   try {
     WalkMode = kWalkTaggedValue;
-    IAAFSmartPointer<IEnumAAFProperties> properties;
-    throwIfFailed(object->GetProperties(&properties));
-    IAAFSmartPointer<IAAFProperty> property;
-    while (AAFRESULT_SUCCEEDED(properties->NextOne(&property))) {
-      if (!read(property, propertyNameOf(property))) return 0;
-    }
-    WalkMode = kWalkIdle;
+    if (forEachPropertyOf(object, read)) WalkMode = kWalkIdle;
     return 0;
   } catch (HRESULT status) {
     WalkMode = kWalkIdle;

@@ -11,18 +11,17 @@
 
 #include "AAFResult.h"
 #include "CompoundFile.h"
+#include "DiskLayout.h"
 #include "FreshFile.h"
 #include "HostileFiles.h"
 
 namespace robustness {
 namespace {
 
+using namespace aafcfb::disk;
+
 constexpr std::uint32_t kSectorSize = 4096;
-constexpr std::uint32_t kEntrySize = 128;
-constexpr std::uint32_t kEndOfChain = 0xFFFFFFFE;
-constexpr std::uint32_t kFreeSector = 0xFFFFFFFF;
-constexpr std::uint32_t kFatSector = 0xFFFFFFFD;
-constexpr std::uint32_t kNoEntry = 0xFFFFFFFF;
+constexpr std::uint32_t kFatSector = 0xFFFFFFFD;  // marks a sector of the FAT itself
 
 void put16(Bytes &bytes, std::size_t at, std::uint16_t value) {
   bytes[at] = static_cast<std::uint8_t>(value);
@@ -46,27 +45,30 @@ std::string streamName(std::uint32_t number) {
 // of each child at the head of its list, so the file reads quickly.)
 Bytes rootWithSiblingChain(std::uint32_t count) {
   const std::uint32_t entries = count + 1;
-  const std::uint32_t directorySectors = (entries * kEntrySize + kSectorSize - 1) / kSectorSize;
+  const std::uint32_t directorySectors = (entries * kDirectoryEntrySize + kSectorSize - 1) / kSectorSize;
   std::uint32_t fatSectors = 1;
   while (fatSectors * (kSectorSize / 4) < fatSectors + directorySectors) ++fatSectors;
   Bytes file((1 + fatSectors + directorySectors) * std::size_t(kSectorSize), 0);
 
-  static const std::uint8_t kHead[24] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1,   // magic
-                                         0x01, 0x02, 0x01, 0x0d, 0x00, 0x02, 0x00, 0x00,   // AAF signature
-                                         0x06, 0x0e, 0x2b, 0x34, 0x03, 0x02, 0x01, 0x01};  // (4096-byte form)
-  std::copy(std::begin(kHead), std::end(kHead), file.begin());
-  put16(file, 24, 0x3E);    // minor version
-  put16(file, 26, 4);       // major version
-  put16(file, 28, 0xFFFE);  // byte order
-  put16(file, 30, 12);      // sector shift
-  put16(file, 32, 6);       // mini sector shift
-  put32(file, 40, directorySectors);
-  put32(file, 44, fatSectors);
-  put32(file, 48, fatSectors);   // first directory sector, after the FAT
-  put32(file, 56, 4096);         // mini-stream cutoff
-  put32(file, 60, kEndOfChain);  // no mini-FAT
-  put32(file, 68, kEndOfChain);  // no DIFAT sector
-  for (std::uint32_t i = 0; i < 109; ++i) put32(file, 76 + 4 * i, i < fatSectors ? i : kFreeSector);
+  // The AAF signature of files with 4096-byte sectors.
+  static const std::uint8_t kSignature[16] = {0x01, 0x02, 0x01, 0x0d, 0x00, 0x02, 0x00, 0x00,
+                                              0x06, 0x0e, 0x2b, 0x34, 0x03, 0x02, 0x01, 0x01};
+  std::copy(std::begin(kMagic), std::end(kMagic), file.begin());
+  std::copy(std::begin(kSignature), std::end(kSignature), file.begin() + kHeaderClsidOffset);
+  put16(file, 24, 0x3E);  // minor version
+  put16(file, kMajorVersionOffset, 4);
+  put16(file, kByteOrderOffset, kByteOrderMark);
+  put16(file, kSectorShiftOffset, 12);
+  put16(file, kMiniSectorShiftOffset, kMiniSectorShift);
+  put32(file, 40, directorySectors);  // directory sector count
+  put32(file, kFatSectorCountOffset, fatSectors);
+  put32(file, kFirstDirectorySectorOffset, fatSectors);  // after the FAT
+  put32(file, kMiniStreamCutoffOffset, kMiniStreamCutoff);
+  put32(file, kFirstMiniFatSectorOffset, kEndOfChain);  // no mini-FAT
+  put32(file, kFirstDifatSectorOffset, kEndOfChain);    // no DIFAT sector
+  for (std::uint32_t i = 0; i < kHeaderDifatEntries; ++i) {
+    put32(file, kHeaderDifatOffset + 4 * i, i < fatSectors ? i : kFreeSector);
+  }
 
   const std::size_t fat = kSectorSize;
   for (std::uint32_t s = 0; s < fatSectors * (kSectorSize / 4); ++s) put32(file, fat + 4 * s, kFreeSector);
@@ -76,21 +78,22 @@ Bytes rootWithSiblingChain(std::uint32_t count) {
   }
 
   const std::size_t directory = (1 + std::size_t(fatSectors)) * kSectorSize;
-  auto entry = [&](std::uint32_t index, const std::string &name, std::uint8_t type, std::uint32_t left,
+  auto entry = [&](std::uint32_t index, const std::string& name, std::uint8_t type, std::uint32_t left,
                    std::uint32_t child) {
-    const std::size_t at = directory + std::size_t(index) * kEntrySize;
+    const std::size_t at = directory + std::size_t(index) * kDirectoryEntrySize;
     for (std::size_t i = 0; i < name.size(); ++i) put16(file, at + 2 * i, static_cast<std::uint8_t>(name[i]));
-    put16(file, at + 64, static_cast<std::uint16_t>(2 * (name.size() + 1)));
-    file[at + 66] = type;
-    file[at + 67] = 1;  // black
-    put32(file, at + 68, left);
-    put32(file, at + 72, kNoEntry);  // right sibling
-    put32(file, at + 76, child);
-    put32(file, at + 116, kEndOfChain);  // empty: no data
+    put16(file, at + kEntryNameLengthOffset, static_cast<std::uint16_t>(2 * (name.size() + 1)));
+    file[at + kEntryTypeOffset] = type;
+    file[at + kEntryTypeOffset + 1] = 1;  // black
+    put32(file, at + kEntryLeftOffset, left);
+    put32(file, at + kEntryRightOffset, kNoEntry);
+    put32(file, at + kEntryChildOffset, child);
+    put32(file, at + kEntryStartSectorOffset, kEndOfChain);  // empty: no data
   };
-  entry(0, "Root Entry", 5, kNoEntry, 1);
-  for (std::uint32_t i = 1; i <= count; ++i)
-    entry(i, streamName(count - i + 1), 2, i < count ? i + 1 : kNoEntry, kNoEntry);
+  entry(0, "Root Entry", kRootEntry, kNoEntry, 1);
+  for (std::uint32_t i = 1; i <= count; ++i) {
+    entry(i, streamName(count - i + 1), kStreamEntry, i < count ? i + 1 : kNoEntry, kNoEntry);
+  }
   return file;
 }
 

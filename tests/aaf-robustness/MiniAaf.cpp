@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "Auid.h"
+#include "MetaModelPids.h"
 #include "TypeCategories.h"
 
 namespace robustness {
@@ -21,14 +22,6 @@ constexpr std::uint8_t kSignature512[16] = {0x41, 0x41, 0x46, 0x42, 0x0d, 0x00, 
                                             0x06, 0x0e, 0x2b, 0x34, 0x01, 0x01, 0x01, 0xff};
 
 // Pids of the meta-model.
-constexpr std::uint16_t kPidClassDefinitions = 0x0003;
-constexpr std::uint16_t kPidTypeDefinitions = 0x0004;
-constexpr std::uint16_t kPidIdentification = 0x0005;
-constexpr std::uint16_t kPidName = 0x0006;
-constexpr std::uint16_t kPidParentClass = 0x0008;
-constexpr std::uint16_t kPidProperties = 0x0009;
-constexpr std::uint16_t kPidPropertyType = 0x000b;
-constexpr std::uint16_t kPidLocalIdentification = 0x000d;
 
 void append(Bytes& to, const Bytes& bytes) { to.insert(to.end(), bytes.begin(), bytes.end()); }
 
@@ -72,7 +65,7 @@ void writeObject(GsfOutfile* storage, const MiniObject& object) {
 // The AUID key of a definition: its Identification.
 aafUID_t identificationOf(const MiniObject& definition) {
   for (const MiniObject::Entry& entry : definition.entries) {
-    if (entry.pid == kPidIdentification) return aafmodel::auidFromBytes(entry.value.data());
+    if (entry.pid == aafmodel::kIdentification) return aafmodel::auidFromBytes(entry.value.data());
   }
   throw std::logic_error("definition without Identification");
 }
@@ -90,8 +83,7 @@ constexpr std::size_t kSectorSize = 512;
 
 std::uint32_t read32(const Bytes& file, std::size_t offset) {
   if (offset + 4 > file.size()) throw std::out_of_range("read past the end of the file");
-  return std::uint32_t(file[offset]) | std::uint32_t(file[offset + 1]) << 8 | std::uint32_t(file[offset + 2]) << 16 |
-         std::uint32_t(file[offset + 3]) << 24;
+  return aafcfb::disk::le32(file.data() + offset);
 }
 
 std::size_t sectorOffset(std::uint32_t sector) { return (std::size_t(sector) + 1) * kSectorSize; }
@@ -99,12 +91,12 @@ std::size_t sectorOffset(std::uint32_t sector) { return (std::size_t(sector) + 1
 // The FAT entry of a sector, through the FAT sectors the header lists.
 std::uint32_t nextSector(const Bytes& file, std::uint32_t sector) {
   const std::uint32_t perSector = kSectorSize / 4;
-  const std::uint32_t fatSector = read32(file, 76 + 4 * (sector / perSector));
+  const std::uint32_t fatSector = read32(file, aafcfb::disk::kHeaderDifatOffset + 4 * (sector / perSector));
   return read32(file, sectorOffset(fatSector) + 4 * (sector % perSector));
 }
 
 bool entryNamed(const Bytes& file, std::size_t offset, const std::string& name) {
-  if (file.at(offset + 64) != 2 * (name.size() + 1)) return false;
+  if (file.at(offset + aafcfb::disk::kEntryNameLengthOffset) != 2 * (name.size() + 1)) return false;
   for (std::size_t i = 0; i < name.size(); ++i) {
     if (file.at(offset + 2 * i) != static_cast<std::uint8_t>(name[i]) || file.at(offset + 2 * i + 1) != 0) return false;
   }
@@ -138,7 +130,9 @@ Bytes auidBytes(const aafUID_t& id) {
   return bytes;
 }
 
-Bytes weakReferenceTo(const aafUID_t& id) { return concat({le16(0), le16(kPidIdentification), {16}, auidBytes(id)}); }
+Bytes weakReferenceTo(const aafUID_t& id) {
+  return concat({le16(0), le16(aafmodel::kIdentification), {16}, auidBytes(id)});
+}
 
 Bytes vectorIndex(std::uint32_t count, const std::vector<std::uint32_t>& localKeys) {
   Bytes index = concat({le32(count), le32(static_cast<std::uint32_t>(localKeys.size())), le32(0)});
@@ -193,26 +187,27 @@ MiniObject& MiniObject::strongSet(std::uint16_t pid, const std::string& collecti
 
 MiniObject typeDefinition(eAAFTypeCategory_t category, const aafUID_t& id, const std::string& name) {
   MiniObject type(aafmodel::typeDefinitionClassOf(category));
-  type.data(kPidIdentification, auidBytes(id)).data(kPidName, utf16z(name));
+  type.data(aafmodel::kIdentification, auidBytes(id)).data(aafmodel::kName, utf16z(name));
   return type;
 }
 
 MiniObject propertyDefinition(const aafUID_t& id, const std::string& name, const aafUID_t& type, std::uint16_t pid) {
   MiniObject property(kPropertyDefinitionClass);
-  property.data(kPidIdentification, auidBytes(id))
-      .data(kPidName, utf16z(name))
-      .data(kPidPropertyType, auidBytes(type))
-      .data(kPidLocalIdentification, le16(pid));
+  property.data(aafmodel::kIdentification, auidBytes(id))
+      .data(aafmodel::kName, utf16z(name))
+      .data(aafmodel::kPropertyType, auidBytes(type))
+      .data(aafmodel::kLocalIdentification, le16(pid));
   return property;
 }
 
 MiniObject classDefinition(const aafUID_t& id, const std::string& name, const aafUID_t& parent,
                            std::vector<MiniObject> properties) {
   MiniObject cls(kClassDefinitionClass);
-  cls.data(kPidIdentification, auidBytes(id)).data(kPidName, utf16z(name));
-  cls.entries.push_back(MiniObject::Entry{kPidParentClass, Form::WeakRef, weakReferenceTo(parent)});
+  cls.data(aafmodel::kIdentification, auidBytes(id)).data(aafmodel::kName, utf16z(name));
+  cls.entries.push_back(MiniObject::Entry{aafmodel::kParentClass, Form::WeakRef, weakReferenceTo(parent)});
   if (!properties.empty()) {
-    cls.strongSet(kPidProperties, "Properties-9", kPidIdentification, keyedByIdentification(std::move(properties)));
+    cls.strongSet(aafmodel::kProperties, "Properties-9", aafmodel::kIdentification,
+                  keyedByIdentification(std::move(properties)));
   }
   return cls;
 }
@@ -220,11 +215,11 @@ MiniObject classDefinition(const aafUID_t& id, const std::string& name, const aa
 MiniObject metaDictionary(std::vector<MiniObject> classes, std::vector<MiniObject> types) {
   MiniObject dictionary(kMetaDictionaryClass);
   if (!classes.empty()) {
-    dictionary.strongSet(kPidClassDefinitions, "ClassDefinitions-3", kPidIdentification,
+    dictionary.strongSet(aafmodel::kClassDefinitions, "ClassDefinitions-3", aafmodel::kIdentification,
                          keyedByIdentification(std::move(classes)));
   }
   if (!types.empty()) {
-    dictionary.strongSet(kPidTypeDefinitions, "TypeDefinitions-4", kPidIdentification,
+    dictionary.strongSet(aafmodel::kTypeDefinitions, "TypeDefinitions-4", aafmodel::kIdentification,
                          keyedByIdentification(std::move(types)));
   }
   return dictionary;
@@ -235,8 +230,8 @@ Bytes writeAafFile(MiniObject dictionary, MiniObject header) {
   root.strongRef(0x0001, "MetaDictionary-1", std::move(dictionary)).strongRef(0x0002, "Header-2", std::move(header));
   // Two paths: the class and the type definitions of the meta-dictionary.
   root.streams.emplace_back("referenced properties",
-                            concat({{0x4c}, le16(2), le32(6), le16(0x0001), le16(kPidClassDefinitions), le16(0),
-                                    le16(0x0001), le16(kPidTypeDefinitions), le16(0)}));
+                            concat({{0x4c}, le16(2), le32(6), le16(0x0001), le16(aafmodel::kClassDefinitions), le16(0),
+                                    le16(0x0001), le16(aafmodel::kTypeDefinitions), le16(0)}));
 
   GsfOutput* sink = gsf_output_memory_new();
   GsfOutfile* file = gsf_outfile_msole_new_full(sink, 512, 64);
@@ -246,16 +241,17 @@ Bytes writeAafFile(MiniObject dictionary, MiniObject header) {
   const std::uint8_t* data = gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(sink));
   Bytes bytes(data, data + gsf_output_size(sink));
   g_object_unref(sink);
-  std::copy(std::begin(kSignature512), std::end(kSignature512), bytes.begin() + 8);
+  std::copy(std::begin(kSignature512), std::end(kSignature512), bytes.begin() + aafcfb::disk::kHeaderClsidOffset);
   return bytes;
 }
 
 DirectoryEntryAt directoryEntry(const Bytes& file, const std::string& name) {
-  constexpr std::uint32_t kEndOfChain = 0xFFFFFFFE;
+  using namespace aafcfb::disk;
   std::uint32_t index = 0;
-  for (std::uint32_t sector = read32(file, 48); sector != kEndOfChain; sector = nextSector(file, sector)) {
-    for (std::size_t slot = 0; slot < kSectorSize / 128; ++slot, ++index) {
-      const std::size_t offset = sectorOffset(sector) + 128 * slot;
+  for (std::uint32_t sector = read32(file, kFirstDirectorySectorOffset); sector != kEndOfChain;
+       sector = nextSector(file, sector)) {
+    for (std::size_t slot = 0; slot < kSectorSize / kDirectoryEntrySize; ++slot, ++index) {
+      const std::size_t offset = sectorOffset(sector) + kDirectoryEntrySize * slot;
       if (entryNamed(file, offset, name)) return DirectoryEntryAt{index, offset};
     }
   }

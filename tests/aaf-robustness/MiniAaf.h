@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "AAFTypes.h"
+#include "DiskLayout.h"
 
 namespace robustness {
 
@@ -90,7 +91,7 @@ struct DirectoryEntryAt {
   std::size_t offset;  // in the file
 };
 DirectoryEntryAt directoryEntry(const Bytes& file, const std::string& name);
-constexpr std::size_t kEntryChildOffset = 76;  // of the child link in an entry
+using aafcfb::disk::kEntryChildOffset;  // of the child link in an entry
 
 // Replaces the one occurrence of `from` in the file; throws unless there
 // is exactly one.
