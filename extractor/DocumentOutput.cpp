@@ -1,5 +1,6 @@
 #include "DocumentOutput.h"
 
+#include <cerrno>
 #include <cstdarg>
 #include <vector>
 
@@ -49,10 +50,18 @@ bool isValueElement(const unsigned short* name) {
   return false;
 }
 
+// The first write that failed: on which stream, and why.
+FILE* failedStream = nullptr;
+int failedStreamError = 0;
+
 }  // namespace
 
+int writeFailure(FILE* file) { return file == failedStream ? failedStreamError : 0; }
+
 void writeWide(FILE* file, const unsigned short* text) {
-  if (!file || !text) return;
+  // Once a write has failed the document cannot be whole; the driver finds
+  // the stream's error flag when it finishes the document.
+  if (!file || !text || std::ferror(file)) return;
   size_t length = wideLength(text);
   if (length == 0) return;
   std::vector<unsigned char> bytes(2 * length);
@@ -60,7 +69,11 @@ void writeWide(FILE* file, const unsigned short* text) {
     bytes[2 * i] = static_cast<unsigned char>(text[i] & 0xFF);
     bytes[2 * i + 1] = static_cast<unsigned char>(text[i] >> 8);
   }
-  std::fwrite(bytes.data(), 1, bytes.size(), file);
+  errno = 0;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) {
+    failedStream = file;
+    failedStreamError = errno;
+  }
 }
 
 void printWide(FILE* file, const char* format, ...) {

@@ -5,8 +5,12 @@
 #include <cstdio>
 
 // Writes the units of text without its terminator; nothing when file or text
-// is null.
+// is null, or once a write to file has failed (its error flag is set).
 void writeWide(FILE* file, const unsigned short* text);
+
+// The errno of the write through writeWide that set file's error flag; 0 when
+// none did or it is not known.
+int writeFailure(FILE* file);
 
 // Formats narrow printf-style text of any length, converts it with the
 // thread code page and writes it; nothing when file or format is null.

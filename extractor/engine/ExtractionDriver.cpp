@@ -6,6 +6,7 @@
 #include "AAFSmartPointer.h"
 #include "ComposedLogLine.h"
 #include "CurrentContext.h"
+#include "DocumentFile.h"
 #include "DocumentFrame.h"
 #include "ExtractionState.h"
 #include "HeaderSummary.h"
@@ -13,7 +14,7 @@
 #include "Status.h"
 #include "TavroAppLog.h"
 #include "TextUtils.h"
-#include "platform/WidePathFile.h"
+#include "platform/BrokenPipeSignal.h"
 
 namespace {
 
@@ -31,7 +32,19 @@ void logOpenFailure(const WideText& aafPath, HRESULT status) {
   gAppLog.logMessage("log", "Returning status 0x%x ...", static_cast<unsigned>(status));
 }
 
-void logOutcome(HRESULT status, const WideText& aafPath, const WideText& xmlPath) {
+void logCreationFailure(DocumentCreation creation, const WideText& xmlPath) {
+  if (creation == DocumentCreation::isTheInput) {
+    logWithPath("The XML file ", xmlPath, " is the AAF file being read; it was left as it is...\nReturning...");
+  } else if (creation == DocumentCreation::isTheLog) {
+    logWithPath("The XML file ", xmlPath, " is the log file; it was left as it is...\nReturning...");
+  } else {
+    logWithPath("The XML file ", xmlPath, " could not be opened for write...\nReturning...");
+  }
+}
+
+// A document that did not reach its file whole fails the extraction as a
+// caught failure does.
+void logOutcome(HRESULT status, bool documentWhole, const WideText& aafPath, const WideText& xmlPath) {
   bool extractAll = gCurrentContext.getbExtractAll();
   if (!EnhancementWritten) {
     gAppLog.logMessage("log", "%s", "No Enhancements were dumped...");
@@ -40,7 +53,7 @@ void logOutcome(HRESULT status, const WideText& aafPath, const WideText& xmlPath
                   "\" does not have any enhancement that satisfies the specified filter criteria.");
     }
   }
-  if (status < 0) {
+  if (status < 0 || !documentWhole) {
     logWithPath("Error(s) were encountered while extracting the AAF file ", aafPath, " ...");
   } else if (!HasMetaTracks) {
     gAppLog.logMessage("log", "%s",
@@ -64,12 +77,19 @@ void endExtraction(bool logOpened) {
 
 bool AAFMetaXMLExtractor::extractToXML(unsigned short* xmlOutPath, unsigned short* aafInPath,
                                        AAFExtractorContext context) {
+  BrokenPipeSignalHold brokenPipeHold;
   resetExtractionState();
   gCurrentContext = context;
-  bool logOpened = gAppLog.openLog(gCurrentContext.getLog(), "append");
-  gAppLog.setVerbose(gCurrentContext.getbVerboseLog());
   const WideText aafPath = copyOfPath(aafInPath);
   const WideText xmlPath = copyOfPath(xmlOutPath);
+  // A log that is the input or the document would damage it: nothing runs,
+  // and nothing can be logged.
+  if (logNamesInputOrDocument(gCurrentContext.getLog(), aafPath, xmlPath)) {
+    endExtraction(false);
+    return false;
+  }
+  bool logOpened = gAppLog.openLog(gCurrentContext.getLog(), "append");
+  gAppLog.setVerbose(gCurrentContext.getbVerboseLog());
 
   logWithPath("\nExtracting AAF File ", aafPath, " ...");
   WalkMode = kWalkIdle;
@@ -83,9 +103,10 @@ bool AAFMetaXMLExtractor::extractToXML(unsigned short* xmlOutPath, unsigned shor
   }
 
   logWithPath("Creating the XML file ", xmlPath, " for write...");
-  FILE* xml = openWidePath(xmlPath.c_str(), "w+b");
+  DocumentCreation creation;
+  FILE* xml = createDocument(xmlPath, aafPath, gCurrentContext.getLog(), creation);
   if (!xml) {
-    logWithPath("The XML file ", xmlPath, " could not be opened for write...\nReturning...");
+    logCreationFailure(creation, xmlPath);
     file->Close();
     endExtraction(logOpened);
     return false;
@@ -112,9 +133,11 @@ bool AAFMetaXMLExtractor::extractToXML(unsigned short* xmlOutPath, unsigned shor
   }
   releaseExtractionTexts();
   file->Close();
-  logOutcome(status, aafPath, xmlPath);
-  std::fflush(xml);
-  std::fclose(xml);
+  const std::string writeFailure = finishDocument(xml);
+  if (!writeFailure.empty()) {
+    logWithPath("The XML file ", xmlPath, (" could not be written whole: " + writeFailure + " ...").c_str());
+  }
+  logOutcome(status, writeFailure.empty(), aafPath, xmlPath);
   endExtraction(logOpened);
-  return status >= 0 && HasMetaTracks && (EnhancementWritten || gCurrentContext.getbExtractAll());
+  return status >= 0 && writeFailure.empty() && HasMetaTracks && (EnhancementWritten || gCurrentContext.getbExtractAll());
 }

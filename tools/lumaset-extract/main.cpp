@@ -3,12 +3,15 @@
 #include <stdlib.h>
 
 #include <clocale>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
 #include "ExtractOptions.h"
 #include "LumasetPublisher.h"
+#include "RunLog.h"
+#include "UserLog.h"
 
 namespace {
 
@@ -19,8 +22,15 @@ int checkFile(std::string path) {
 }
 
 int extract(ExtractOptions& options) {
+  UserLog userLog(options);
+  if (userLog.clashes()) {
+    std::fprintf(stderr, "lumaset-extract: the log %s is the input or the output file; nothing was extracted\n",
+                 options.logPath);
+    return 1;
+  }
+  TemporaryLog runLog;
   AAFExtractorContext context;
-  if (options.logPath) context.setLog(options.logPath);
+  if (!runLog.path().empty()) context.setLog(const_cast<char*>(runLog.path().c_str()));
   if (options.verbose) context.setbVerboseLog();
   if (options.extractAll) context.setbExtractAll();
   if (options.track) context.setpcTrack(options.track);
@@ -29,7 +39,13 @@ int extract(ExtractOptions& options) {
   }
   if (options.meta) context.setbMetaExtraction();
   bool extracted = context.ExtractAAFtoXML(&options.outputPath[0], &options.inputPath[0], context);
-  return extracted ? 0 : 1;
+  const std::string logText = runLog.text();
+  userLog.append(logText, runLog.failure());
+  if (extracted) return 0;
+  std::string reason = failureReason(logText);
+  if (reason.empty()) reason = "the extraction of " + options.inputPath + " failed";
+  std::fprintf(stderr, "lumaset-extract: %s\n", reason.c_str());
+  return 1;
 }
 
 }  // namespace
@@ -41,6 +57,8 @@ int main(int argc, char** argv) {
   // The library leaves the environment alone; a host chooses its own.
   setenv("TZ", ":/etc/localtime", 0);
   std::setlocale(LC_ALL, "");
+  // A log or output whose reader went away is reported as a failed write.
+  std::signal(SIGPIPE, SIG_IGN);
   ExtractOptions options;
   std::string error;
   if (!parseExtractOptions(argc, argv, options, error)) {
