@@ -9,6 +9,7 @@
 #include "PropertyAccess.h"
 #include "Status.h"
 #include "TextUtils.h"
+#include "TrackNameReading.h"
 
 namespace {
 
@@ -119,9 +120,13 @@ HRESULT collectNestedTaggedValues(IAAFSmartPointer<IAAFObject> object, IAAFDicti
       }
     } else if (isProperty(propertyName, "Value")) {
       if (!named && !trackName && !UserCommentsSeen) return true;
+      if (trackName) {
+        // A slot's name is being read: the value never reaches the document,
+        // and a name stays in ValueBuffer, unescaped, for the slot's reader.
+        readTrackNameValue(property, dictionary, indent + 1);
+        return true;
+      }
       renderProperty(property, dictionary, indent + 1, file);
-      // A track name stays in ValueBuffer, unescaped, for the slot's reader.
-      if (trackName) return true;
       takeEscapedValue(entry);
       CustomAttributeList.push_back(std::move(entry));
       entry = AttributeEntry();

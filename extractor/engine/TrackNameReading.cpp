@@ -1,10 +1,39 @@
 #include "TrackNameReading.h"
 
+#include <cstdlib>
+
 #include "ExtractionState.h"
 #include "PropertyAccess.h"
 #include "PropertyRenderer.h"
 
 namespace {
+
+// A stream in memory that stands in for the document while a value is
+// rendered where the document must not see it; it tells whether the
+// rendering wrote anything.
+class ScratchDocument {
+ public:
+  ScratchDocument() : file_(open_memstream(&bytes_, &size_)) {
+    if (!file_) throw AAFRESULT_NOMEMORY;
+  }
+  ScratchDocument(const ScratchDocument&) = delete;
+  ScratchDocument& operator=(const ScratchDocument&) = delete;
+  ~ScratchDocument() {
+    std::fclose(file_);
+    std::free(bytes_);
+  }
+
+  FILE* file() const { return file_; }
+  bool written() {
+    std::fflush(file_);
+    return size_ > 0;
+  }
+
+ private:
+  char* bytes_ = nullptr;
+  size_t size_ = 0;
+  FILE* file_;
+};
 
 // Renders a tagged value's "Name" or "Value" in tagged-value mode, which
 // keeps its text out of the document, and gives the text it left.
@@ -24,7 +53,7 @@ std::optional<WideText> trackNameOf(IAAFObject* taggedValue, IAAFDictionary* dic
     if (ansiCompareNoCase(name.c_str(), "Name") == 0) {
       named = wideAnsiCompareNoCase(taggedValueText(property, dictionary, indent, file).c_str(), "_TRACK_NAME") == 0;
     } else if (named && ansiCompareNoCase(name.c_str(), "Value") == 0) {
-      value = taggedValueText(property, dictionary, indent, file);
+      value = readTrackNameValue(property, dictionary, indent);
     }
     return true;
   });
@@ -32,6 +61,15 @@ std::optional<WideText> trackNameOf(IAAFObject* taggedValue, IAAFDictionary* dic
 }
 
 }  // namespace
+
+std::optional<WideText> readTrackNameValue(IAAFProperty* value, IAAFDictionary* dictionary, int indent) {
+  WalkMode = kWalkTaggedValue;
+  ValueBuffer.clear();
+  ScratchDocument scratch;
+  renderProperty(value, dictionary, indent, scratch.file());
+  if (scratch.written()) return std::nullopt;
+  return WideText(ValueBuffer.text());
+}
 
 std::optional<WideText> readAttributeListTrackName(IAAFProperty* list, IAAFDictionary* dictionary, int indent,
                                                    FILE* file) {
