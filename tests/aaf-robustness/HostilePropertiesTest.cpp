@@ -15,8 +15,7 @@ namespace {
 
 using namespace builtin;
 
-constexpr aafUID_t kIdentification = aafmodel::auid("0d010101-0101-3000-060e-2b3402060101");
-constexpr aafUID_t kProductVersion = aafmodel::auid("03010200-0000-0000-060e-2b3401040101");
+constexpr aafUID_t kIdentificationClass = aafmodel::auid("0d010101-0101-3000-060e-2b3402060101");
 constexpr aafUID_t kHostileType = aafmodel::auid("a0000000-0000-4000-8000-4c554d415345");
 
 // Offsets in a properties stream: the count, and the length of the first
@@ -33,7 +32,7 @@ constexpr std::uint16_t kPidGenerationAUID = 0x3c09;
 // A file whose Content is an Identification with two strings and an AUID,
 // its properties stream damaged as given.
 Bytes identificationWith(std::function<void(Bytes&)> damage) {
-  MiniObject identification(kIdentification);
+  MiniObject identification(kIdentificationClass);
   identification.data(kPidCompanyName, utf16z("Maker"))
       .data(kPidProductName, utf16z("Product"))
       .data(kPidGenerationAUID, auidBytes(kHostileType));
@@ -93,7 +92,7 @@ MiniObject recordOfTwoUInt8() {
 // A file whose Content is an Identification holding a ProductVersion (a
 // built-in record of 9 bytes) of the given bytes.
 Bytes productVersionOf(Bytes value) {
-  MiniObject identification(kIdentification);
+  MiniObject identification(kIdentificationClass);
   identification.data(kPidProductVersion, std::move(value));
   return withContent(std::move(identification));
 }
