@@ -61,6 +61,11 @@ HRESULT TypeDefFixedArray::GetCount(aafUInt32* pCount) {
 HRESULT TypeDefFixedArray::GetElementValue(IAAFPropertyValue* pInPropVal, aafUInt32 index,
                                            IAAFPropertyValue** ppOutPropVal) {
   if (index >= definition_->elementCount) return AAFRESULT_BADINDEX;
+  // A fixed array stored as data holds its elements and nothing else.
+  const ValueImpl* value = pInPropVal ? ValueImpl::from(pInPropVal) : nullptr;
+  const aafUInt32 size = model().fixedSize(*definition_);
+  if (value && value->data().kind == ValueData::Kind::Bytes && size != 0 && value->data().length != size)
+    return AAFRESULT_BAD_PROP;
   return elementAt(pInPropVal, context(), definition_->elementType, index, ppOutPropVal);
 }
 

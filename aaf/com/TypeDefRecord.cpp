@@ -36,6 +36,8 @@ HRESULT TypeDefRecord::GetValue(IAAFPropertyValue* pInPropVal, aafUInt32 index, 
     const aafUInt32 size = model().fixedSize(*member);
     if (size == 0 || offset + size > value->data().length) return AAFRESULT_BAD_PROP;
     if (i == index) {
+      // A record value holds its members and nothing else.
+      if (value->data().length != model().fixedSize(*definition_)) return AAFRESULT_BAD_PROP;
       *ppOutPropVal = makeBytesValue(*value, *member, offset, size);
       return AAFRESULT_SUCCESS;
     }

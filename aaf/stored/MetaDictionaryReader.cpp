@@ -28,25 +28,52 @@ class DefinitionReader {
  public:
   explicit DefinitionReader(const StoredObject& object) : object_(object) {}
 
-  const StoredProperty* data(aafUInt16 pid, std::size_t minLength = 0) const {
+  // A data property of any length, or null.
+  const StoredProperty* data(aafUInt16 pid) const {
     const StoredProperty* prop = object_.find(pid);
-    return prop && prop->form == kFormData && prop->length >= minLength ? prop : nullptr;
+    return prop && prop->form == kFormData ? prop : nullptr;
   }
   const aafUInt8* bytes(const StoredProperty& prop) const { return object_.properties().valueBytes(prop); }
 
-  HRESULT auidData(aafUInt16 pid, aafUID_t& out) const {
-    const StoredProperty* prop = data(pid, 16);
-    if (!prop) return AAFRESULT_BAD_PROP;
-    out = aafmodel::auidFromBytes(bytes(*prop));
+  // The bytes of a data property of a fixed size, or null when the object
+  // lacks it; AAFRESULT_BAD_PROP when it is stored otherwise or with
+  // another size.
+  HRESULT fixedData(aafUInt16 pid, std::size_t size, const aafUInt8*& out) const {
+    out = nullptr;
+    const StoredProperty* prop = object_.find(pid);
+    if (!prop) return AAFRESULT_SUCCESS;
+    if (prop->form != kFormData || prop->length != size) return AAFRESULT_BAD_PROP;
+    out = bytes(*prop);
     return AAFRESULT_SUCCESS;
   }
-  bool flag(aafUInt16 pid, bool absent) const {
-    const StoredProperty* prop = data(pid, 1);
-    return prop ? bytes(*prop)[0] != 0 : absent;
+  // As fixedData, for a property the definition must have.
+  HRESULT requiredData(aafUInt16 pid, std::size_t size, const aafUInt8*& out) const {
+    HRESULT hr = fixedData(pid, size, out);
+    return AAFRESULT_SUCCEEDED(hr) && !out ? AAFRESULT_BAD_PROP : hr;
   }
-  std::u16string text(aafUInt16 pid) const {
-    const StoredProperty* prop = data(pid);
-    return prop ? decodeText(bytes(*prop), prop->length) : std::u16string();
+
+  HRESULT auidData(aafUInt16 pid, aafUID_t& out) const {
+    const aafUInt8* value = nullptr;
+    HRESULT hr = requiredData(pid, 16, value);
+    if (AAFRESULT_SUCCEEDED(hr)) out = aafmodel::auidFromBytes(value);
+    return hr;
+  }
+  // A one-byte Boolean; false when absent.
+  HRESULT flag(aafUInt16 pid, bool& out) const {
+    const aafUInt8* value = nullptr;
+    HRESULT hr = fixedData(pid, 1, value);
+    out = value && value[0] != 0;
+    return hr;
+  }
+  // The definition's Name; empty when absent. A Name stored in any form but
+  // data leaves the meta-dictionary unreadable.
+  HRESULT name(std::u16string& out) const {
+    out.clear();
+    const StoredProperty* prop = object_.find(kName);
+    if (!prop) return AAFRESULT_SUCCESS;
+    if (prop->form != kFormData) return AAFRESULT_BADHEAD;
+    out = decodeText(bytes(*prop), prop->length);
+    return AAFRESULT_SUCCESS;
   }
   std::vector<std::u16string> textList(aafUInt16 pid) const {
     const StoredProperty* prop = data(pid);
@@ -80,25 +107,24 @@ class DefinitionReader {
 
 HRESULT readPropertyDefinition(const StoredObject& object, PropertyDefinition& out) {
   DefinitionReader reader(object);
+  const aafUInt8* pid = nullptr;
   HRESULT hr = reader.auidData(kIdentification, out.id);
   if (AAFRESULT_SUCCEEDED(hr)) hr = reader.auidData(kPropertyType, out.type);
-  if (AAFRESULT_FAILED(hr)) return hr;
-  const StoredProperty* pid = reader.data(kLocalIdentification, 2);
-  if (!pid) return AAFRESULT_BAD_PROP;
-  out.pid = readU16(reader.bytes(*pid));
-  out.name = reader.text(kName);
-  out.optional = reader.flag(kIsOptional, false);
-  out.uniqueIdentifier = reader.flag(kIsUniqueIdentifier, false);
-  return AAFRESULT_SUCCESS;
+  if (AAFRESULT_SUCCEEDED(hr)) hr = reader.requiredData(kLocalIdentification, 2, pid);
+  if (AAFRESULT_SUCCEEDED(hr)) hr = reader.name(out.name);
+  if (AAFRESULT_SUCCEEDED(hr)) hr = reader.flag(kIsOptional, out.optional);
+  if (AAFRESULT_SUCCEEDED(hr)) hr = reader.flag(kIsUniqueIdentifier, out.uniqueIdentifier);
+  if (AAFRESULT_SUCCEEDED(hr)) out.pid = readU16(pid);
+  return hr;
 }
 
 HRESULT readClassDefinition(const StoredObject& object, ClassDefinition& out) {
   DefinitionReader reader(object);
   HRESULT hr = reader.auidData(kIdentification, out.id);
+  if (AAFRESULT_SUCCEEDED(hr)) hr = reader.name(out.name);
+  if (AAFRESULT_SUCCEEDED(hr)) hr = reader.flag(kIsConcrete, out.concrete);
   if (AAFRESULT_FAILED(hr)) return hr;
-  out.name = reader.text(kName);
   if (AAFRESULT_FAILED(reader.weakTarget(kParentClass, out.parent))) out.parent = out.id;
-  out.concrete = reader.flag(kIsConcrete, false);
   if (const StoredProperty* props = object.find(kProperties)) {
     std::shared_ptr<const StorageList> elements;
     hr = object.strongElements(*props, false, elements);
@@ -119,11 +145,11 @@ HRESULT readClassDefinition(const StoredObject& object, ClassDefinition& out) {
 HRESULT readCategoryFields(const DefinitionReader& reader, TypeDefinition& type) {
   switch (type.category) {
     case kAAFTypeCatInt: {
-      const StoredProperty* size = reader.data(kIntSize, 1);
-      if (!size) return AAFRESULT_BAD_PROP;
-      type.size = reader.bytes(*size)[0];
-      type.isSigned = reader.flag(kIntIsSigned, false);
-      return AAFRESULT_SUCCESS;
+      const aafUInt8* size = nullptr;
+      HRESULT hr = reader.requiredData(kIntSize, 1, size);
+      if (AAFRESULT_FAILED(hr)) return hr;
+      type.size = size[0];
+      return reader.flag(kIntIsSigned, type.isSigned);
     }
     case kAAFTypeCatStrongObjRef:
       return reader.weakTarget(kStrongReferencedType, type.referencedClass);
@@ -148,9 +174,10 @@ HRESULT readCategoryFields(const DefinitionReader& reader, TypeDefinition& type)
       return AAFRESULT_SUCCESS;
     }
     case kAAFTypeCatFixedArray: {
-      const StoredProperty* count = reader.data(kFixedArrayElementCount, 4);
-      if (!count) return AAFRESULT_BAD_PROP;
-      type.elementCount = readU32(reader.bytes(*count));
+      const aafUInt8* count = nullptr;
+      HRESULT hr = reader.requiredData(kFixedArrayElementCount, 4, count);
+      if (AAFRESULT_FAILED(hr)) return hr;
+      type.elementCount = readU32(count);
       return reader.weakTarget(kFixedArrayElementType, type.elementType);
     }
     case kAAFTypeCatVariableArray:
@@ -183,8 +210,8 @@ HRESULT readCategoryFields(const DefinitionReader& reader, TypeDefinition& type)
 HRESULT readTypeDefinition(const StoredObject& object, TypeDefinition& out) {
   DefinitionReader reader(object);
   HRESULT hr = reader.auidData(kIdentification, out.id);
+  if (AAFRESULT_SUCCEEDED(hr)) hr = reader.name(out.name);
   if (AAFRESULT_FAILED(hr)) return hr;
-  out.name = reader.text(kName);
   out.category = aafmodel::categoryOfTypeDefinitionClass(object.classId());
   return readCategoryFields(reader, out);
 }

@@ -39,6 +39,10 @@ HRESULT parsePropertiesStream(std::shared_ptr<const std::vector<aafUInt8>> bytes
     valueOffset += prop.length;
     if (prop.pid != kPidObjClass) props.push_back(prop);
   }
+  // The values follow one another to the end of the stream: bytes left over
+  // mean the count or a length is wrong, and every value read would be
+  // taken from the wrong place.
+  if (valueOffset != bytes->size()) return AAFRESULT_BAD_PROP;
   std::sort(props.begin(), props.end(), [](const StoredProperty& a, const StoredProperty& b) { return a.pid < b.pid; });
   for (std::size_t i = 1; i < props.size(); ++i) {
     if (props[i].pid == props[i - 1].pid) return AAFRESULT_BAD_PROP;

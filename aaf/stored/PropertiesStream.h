@@ -1,5 +1,5 @@
 // The "properties" stream of an object storage: its entries (pid, stored
-// form, value bytes), checked against the stream's length.
+// form, value bytes), whose values must fill the stream exactly.
 #pragma once
 
 #include <memory>
@@ -26,8 +26,8 @@ struct PropertiesStream {
 };
 
 // Parses the stream. AAFRESULT_INVALID_BYTEORDER for a byte order other than
-// little-endian; AAFRESULT_BAD_PROP when the entries do not fit the stream or
-// a pid occurs twice.
+// little-endian; AAFRESULT_BAD_PROP when the header, the index and the values
+// do not fill the stream exactly or a pid occurs twice.
 HRESULT parsePropertiesStream(std::shared_ptr<const std::vector<aafUInt8>> bytes, PropertiesStream& out);
 
 }  // namespace aafstored

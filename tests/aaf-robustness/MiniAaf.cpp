@@ -34,6 +34,7 @@ Bytes propertiesStream(const MiniObject& object) {
     append(stream, le16(static_cast<std::uint16_t>(entry.value.size())));
   }
   for (const MiniObject::Entry& entry : object.entries) append(stream, entry.value);
+  if (object.damageProperties) object.damageProperties(stream);
   return stream;
 }
 

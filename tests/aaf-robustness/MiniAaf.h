@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -43,6 +44,9 @@ struct MiniObject {
   std::vector<Entry> entries;
   std::vector<std::pair<std::string, Bytes>> streams;
   std::vector<MiniObject> children;
+  // Applied to the "properties" stream as written from the entries, to
+  // damage its header or index.
+  std::function<void(Bytes&)> damageProperties;
 
   MiniObject& data(std::uint16_t pid, Bytes value);
   // A strong reference to child, stored under name.
