@@ -44,14 +44,18 @@ const std::string& loaderFolder() {
 // Taken at load time (see findLoaderFolder).
 const std::string& kLoaderFolderAtStart = loaderFolder();
 
-// A plain library name is looked for first beside the module that holds the
-// loader (as an $ORIGIN run path would find it), then on the usual search
-// path. The folder is tried explicitly because dlopen's own use of the
-// caller's run path is lost when a sanitizer runtime intercepts dlopen.
+// A plain library name is looked for beside the module that holds the
+// loader (as an $ORIGIN run path would find it), then in the library folder
+// of an installed tree as seen from that module (as an installed program's
+// run path would find it), then on the usual search path. The folders are
+// tried explicitly because dlopen's own use of the caller's run path is lost
+// when a sanitizer runtime intercepts dlopen.
 void* openLibrary(const char* name) {
-  if (!std::string(name).empty() && std::string(name).find('/') == std::string::npos) {
-    std::string beside = loaderFolder() + name;
-    if (void* handle = dlopen(beside.c_str(), RTLD_NOW | RTLD_LOCAL)) return handle;
+  const std::string& folder = loaderFolder();
+  if (!folder.empty() && !std::string(name).empty() && std::string(name).find('/') == std::string::npos) {
+    for (const std::string& candidate : {folder + name, folder + AAF_INSTALLED_LIBRARY_FOLDER + "/" + name}) {
+      if (void* handle = dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL)) return handle;
+    }
   }
   return dlopen(name, RTLD_NOW | RTLD_LOCAL);
 }
