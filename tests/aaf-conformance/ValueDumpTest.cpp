@@ -6,7 +6,6 @@
 
 #include <cstring>
 
-#include "CanonicalJson.h"
 #include "DumpError.h"
 #include "FakeTypes.h"
 #include "ValueDump.h"
@@ -15,7 +14,13 @@ namespace {
 
 using namespace std::string_literals;
 
-std::string dumped(IAAFPropertyValue* value) { return writeCanonicalJson(dumpValue(value)); }
+std::string dumped(IAAFPropertyValue* value) {
+  StringSink text;
+  JsonWriter out(text);
+  dumpValue(value, out);
+  out.finish();
+  return text.text();
+}
 
 std::vector<ValuePointer> characters(IAAFTypeDef* type, const std::u16string& text) {
   std::vector<ValuePointer> elements;
@@ -70,7 +75,9 @@ TEST(ValueDump, FailureNamesTheStatusAndThePathOfTheElement) {
   const TypePointer unknown = fakeUnknownCategoryType();
   const ValuePointer value = fakeElements(fakeSetType(byte), {fakeValue(byte, {7}), fakeValue(unknown, {})});
   try {
-    dumpValue(value);
+    StringSink text;
+    JsonWriter out(text);
+    dumpValue(value, out);
     FAIL() << "a value of no known category was dumped";
   } catch (const DumpError& error) {
     EXPECT_EQ(error.status(), AAFRESULT_BAD_TYPE_CATEGORY);

@@ -1,10 +1,9 @@
 // Small helpers over the AAF interfaces for the dump walk: interface
-// queries, UTF-16 names and enumerations, each turning a failure into a
+// queries and UTF-16 names, each turning a failure into a
 // DumpError that names the call.
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "AAFSmartPointer.h"
@@ -56,17 +55,4 @@ std::string definitionName(Definition* definition, const char* action) {
   return readUtf16Name([&](aafUInt32* bytes) { return definition->GetNameBufLen(bytes); },
                        [&](aafCharacter* buffer, aafUInt32 size) { return definition->GetName(buffer, size); },
                        action);
-}
-
-// Hands every item of an enumerator, as a smart pointer, to each(item)
-// until the enumerator reports endStatus; any other failure throws.
-template <typename Item, typename Enumerator, typename Each>
-void forEachItem(Enumerator* enumerator, HRESULT endStatus, const char* action, Each each) {
-  for (;;) {
-    IAAFSmartPointer<Item> item;
-    const HRESULT status = enumerator->NextOne(&item);
-    if (status == endStatus) return;
-    checkStatus(status, action);
-    each(std::move(item));
-  }
 }

@@ -2,7 +2,6 @@
 
 #include "AAFSmartPointer.h"
 #include "AafCalls.h"
-#include "CanonicalJson.h"
 #include "ObjectDump.h"
 
 namespace {
@@ -39,22 +38,32 @@ class OpenFile {
 
 }  // namespace
 
-JsonNode dumpDocument(IAAFHeader* header) {
+void dumpDocument(IAAFHeader* header, JsonWriter& out) {
   auto object = queryInterface<IAAFObject>(header, IID_IAAFObject, "QueryInterface(IAAFObject) of the Header");
-  JsonNode document = JsonNode::object();
-  document.add("format", JsonNode::signedInteger(1));
+  out.beginObject();
+  out.key("format");
+  out.signedInteger(1);
+  out.key("header");
   try {
-    document.add("header", dumpObject(object.get()));
+    dumpObject(object.get(), out);
   } catch (DumpError& error) {
     error.prependPath("/header");
     throw;
   }
-  return document;
+  out.endObject();
+}
+
+void dumpAafFile(const std::string& path, TextSink& sink) {
+  OpenFile file(path);
+  JsonWriter out(sink);
+  dumpDocument(file.header().get(), out);
+  // The end of the document reaches the sink only once the file closed well.
+  file.close();
+  out.finish();
 }
 
 std::string dumpAafFile(const std::string& path) {
-  OpenFile file(path);
-  const JsonNode document = dumpDocument(file.header().get());
-  file.close();
-  return writeCanonicalJson(document);
+  StringSink text;
+  dumpAafFile(path, text);
+  return text.text();
 }

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "AAF.h"
-#include "JsonNode.h"
+#include "JsonWriter.h"
 
 // {"class": <class name>, "properties": {<name>: <value>, ...}}
-JsonNode dumpObject(IAAFObject* object);
+void dumpObject(IAAFObject* object, JsonWriter& out);

@@ -4,12 +4,14 @@
 #include <cstring>
 #include <string>
 #include <utility>
+#include <functional>
 #include <vector>
 
 #include "AAFUIDs.h"
 #include "AafCalls.h"
 #include "ObjectDump.h"
 #include "TextForms.h"
+#include "WalkOrder.h"
 
 namespace {
 
@@ -17,9 +19,9 @@ typedef IAAFSmartPointer<IAAFPropertyValue> ValuePointer;
 
 // Runs dump(), adding segment in front of the path of any failure.
 template <typename Dump>
-JsonNode dumpAt(const std::string& segment, Dump dump) {
+void dumpAt(const std::string& segment, Dump dump) {
   try {
-    return dump();
+    dump();
   } catch (DumpError& error) {
     error.prependPath(segment);
     throw;
@@ -35,7 +37,7 @@ eAAFTypeCategory_t categoryOf(IAAFTypeDef* type) {
 // A Character value as a string of that one character (U+0000 included).
 std::string characterText(aafCharacter unit) { return unit == 0 ? std::string(1, '\0') : utf16ToUtf8(&unit, 1); }
 
-JsonNode dumpInteger(IAAFTypeDef* type, IAAFPropertyValue* value) {
+void dumpInteger(IAAFTypeDef* type, IAAFPropertyValue* value, JsonWriter& out) {
   auto integerType = queryInterface<IAAFTypeDefInt>(type, IID_IAAFTypeDefInt, "QueryInterface(IAAFTypeDefInt)");
   aafBoolean_t isSigned = kAAFFalse;
   checkStatus(integerType->IsSigned(&isSigned), "IAAFTypeDefInt::IsSigned");
@@ -44,20 +46,22 @@ JsonNode dumpInteger(IAAFTypeDef* type, IAAFPropertyValue* value) {
   if (isSigned) {
     std::int64_t number;
     std::memcpy(&number, bytes, sizeof number);
-    return JsonNode::signedInteger(number);
+    out.signedInteger(number);
+    return;
   }
   std::uint64_t number;
   std::memcpy(&number, bytes, sizeof number);
-  return JsonNode::unsignedInteger(number);
+  out.unsignedInteger(number);
 }
 
-JsonNode dumpCharacter(IAAFTypeDef* type, IAAFPropertyValue* value) {
+void dumpCharacter(IAAFTypeDef* type, IAAFPropertyValue* value, JsonWriter& out) {
   auto characterType =
       queryInterface<IAAFTypeDefCharacter>(type, IID_IAAFTypeDefCharacter, "QueryInterface(IAAFTypeDefCharacter)");
   aafCharacter unit = 0;
   checkStatus(characterType->GetCharacter(value, &unit), "IAAFTypeDefCharacter::GetCharacter");
-  return JsonNode::string(characterText(unit));
+  out.string(characterText(unit));
 }
+
 
 IAAFSmartPointer<IUnknown> referencedObject(IAAFTypeDef* type, IAAFPropertyValue* value) {
   auto referenceType =
@@ -67,160 +71,203 @@ IAAFSmartPointer<IUnknown> referencedObject(IAAFTypeDef* type, IAAFPropertyValue
   return target;
 }
 
-JsonNode dumpStrongReference(IAAFTypeDef* type, IAAFPropertyValue* value) {
+void dumpStrongReference(IAAFTypeDef* type, IAAFPropertyValue* value, JsonWriter& out) {
   IAAFSmartPointer<IUnknown> target = referencedObject(type, value);
   auto object =
       queryInterface<IAAFObject>(target.get(), IID_IAAFObject, "QueryInterface(IAAFObject) of a strong reference");
-  return dumpObject(object.get());
+  dumpObject(object.get(), out);
 }
 
 // The identification of the target: the MobID of a mob, the AUID of a
 // definition or of a meta-definition.
-JsonNode dumpWeakReference(IAAFTypeDef* type, IAAFPropertyValue* value) {
+std::string weakReferenceText(IAAFTypeDef* type, IAAFPropertyValue* value) {
   IAAFSmartPointer<IUnknown> target = referencedObject(type, value);
   if (auto mob = queryInterfaceIfAny<IAAFMob>(target.get(), IID_IAAFMob, "QueryInterface(IAAFMob)")) {
     aafMobID_t mobId;
     checkStatus(mob->GetMobID(&mobId), "IAAFMob::GetMobID");
-    return JsonNode::string(mobIdText(mobId));
+    return mobIdText(mobId);
   }
   aafUID_t id;
   if (auto definition =
           queryInterfaceIfAny<IAAFDefObject>(target.get(), IID_IAAFDefObject, "QueryInterface(IAAFDefObject)")) {
     checkStatus(definition->GetAUID(&id), "IAAFDefObject::GetAUID");
-    return JsonNode::string(auidText(id));
+    return auidText(id);
   }
   if (auto meta = queryInterfaceIfAny<IAAFMetaDefinition>(target.get(), IID_IAAFMetaDefinition,
                                                           "QueryInterface(IAAFMetaDefinition)")) {
     checkStatus(meta->GetAUID(&id), "IAAFMetaDefinition::GetAUID");
-    return JsonNode::string(auidText(id));
+    return auidText(id);
   }
   throw DumpError(E_NOINTERFACE,
                   "identifying a weak reference target (no IAAFMob, IAAFDefObject or IAAFMetaDefinition)");
 }
 
-JsonNode dumpRename(IAAFTypeDef* type, IAAFPropertyValue* value) {
+void dumpWeakReference(IAAFTypeDef* type, IAAFPropertyValue* value, JsonWriter& out) {
+  out.string(weakReferenceText(type, value));
+}
+
+void dumpRename(IAAFTypeDef* type, IAAFPropertyValue* value, JsonWriter& out) {
   auto renameType = queryInterface<IAAFTypeDefRename>(type, IID_IAAFTypeDefRename, "QueryInterface(IAAFTypeDefRename)");
   ValuePointer base;
   checkStatus(renameType->GetBaseValue(value, &base), "IAAFTypeDefRename::GetBaseValue");
-  return dumpValue(base.get());
+  dumpValue(base.get(), out);
 }
 
-JsonNode dumpEnum(IAAFTypeDef* type, IAAFPropertyValue* value) {
+void dumpEnum(IAAFTypeDef* type, IAAFPropertyValue* value, JsonWriter& out) {
   auto enumType = queryInterface<IAAFTypeDefEnum>(type, IID_IAAFTypeDefEnum, "QueryInterface(IAAFTypeDefEnum)");
   aafInt64 number = 0;
   checkStatus(enumType->GetIntegerValue(value, &number), "IAAFTypeDefEnum::GetIntegerValue");
-  return JsonNode::string(readUtf16Name(
+  out.string(readUtf16Name(
       [&](aafUInt32* bytes) { return enumType->GetNameBufLenFromInteger(number, bytes); },
       [&](aafCharacter* buffer, aafUInt32 size) { return enumType->GetNameFromInteger(number, buffer, size); },
       "IAAFTypeDefEnum::GetNameFromInteger"));
 }
 
 // The element name when the type lists the AUID, else the AUID text.
-JsonNode dumpExtEnum(IAAFTypeDef* type, IAAFPropertyValue* value) {
+std::string extEnumText(IAAFTypeDef* type, IAAFPropertyValue* value) {
   auto extEnumType =
       queryInterface<IAAFTypeDefExtEnum>(type, IID_IAAFTypeDefExtEnum, "QueryInterface(IAAFTypeDefExtEnum)");
   aafUID_t id;
   checkStatus(extEnumType->GetAUIDValue(value, &id), "IAAFTypeDefExtEnum::GetAUIDValue");
   aafUInt32 bytes = 0;
   const HRESULT status = extEnumType->GetNameBufLenFromAUID(id, &bytes);
-  if (status == AAFRESULT_ILLEGAL_VALUE) return JsonNode::string(auidText(id));
+  if (status == AAFRESULT_ILLEGAL_VALUE) return auidText(id);
   checkStatus(status, "IAAFTypeDefExtEnum::GetNameBufLenFromAUID");
-  return JsonNode::string(readUtf16Text(
+  return readUtf16Text(
       bytes, [&](aafCharacter* buffer, aafUInt32 size) { return extEnumType->GetNameFromAUID(id, buffer, size); },
-      "IAAFTypeDefExtEnum::GetNameFromAUID"));
+      "IAAFTypeDefExtEnum::GetNameFromAUID");
 }
 
-std::vector<ValuePointer> collectValues(IEnumAAFPropertyValues* enumerator) {
-  std::vector<ValuePointer> values;
-  forEachItem<IAAFPropertyValue>(enumerator, AAFRESULT_NO_MORE_OBJECTS, "IEnumAAFPropertyValues::NextOne",
-                                 [&](ValuePointer element) { values.push_back(std::move(element)); });
-  return values;
+void dumpExtEnum(IAAFTypeDef* type, IAAFPropertyValue* value, JsonWriter& out) {
+  out.string(extEnumText(type, value));
 }
 
-// Elements of one-byte integers as one hex string.
-JsonNode dumpBytes(IAAFTypeDefInt* byteType, const std::vector<ValuePointer>& elements) {
-  std::vector<aafUInt8> bytes(elements.size());
-  for (std::size_t i = 0; i < elements.size(); ++i) {
-    checkStatus(byteType->GetInteger(elements[i].get(), &bytes[i], 1), "IAAFTypeDefInt::GetInteger of a byte element");
-  }
-  return JsonNode::string(hexText(bytes.data(), bytes.size()));
-}
+// The elements of an array or set, one at a time: the next element, or
+// null after the last; throws when one cannot be fetched.
+typedef std::function<ValuePointer()> NextElement;
 
-// Character elements as a list of the texts before each zero; text after
-// the last zero is not an element.
-JsonNode dumpCharacterStrings(IAAFTypeDef* characterType, const std::vector<ValuePointer>& elements) {
-  auto character = queryInterface<IAAFTypeDefCharacter>(characterType, IID_IAAFTypeDefCharacter,
-                                                        "QueryInterface(IAAFTypeDefCharacter)");
-  JsonNode strings = JsonNode::list();
-  Utf16String current;
-  for (const ValuePointer& element : elements) {
-    aafCharacter unit = 0;
-    checkStatus(character->GetCharacter(element.get(), &unit), "IAAFTypeDefCharacter::GetCharacter");
-    if (unit == 0) {
-      strings.append(JsonNode::string(utf16ToUtf8(current.data(), current.size())));
-      current.clear();
-    } else {
-      current += unit;
+NextElement enumeratedElements(IAAFSmartPointer<IEnumAAFPropertyValues> enumerator) {
+  return [enumerator, ended = false]() mutable {
+    ValuePointer element;
+    if (ended) return element;
+    const HRESULT status = enumerator->NextOne(&element);
+    if (status == AAFRESULT_NO_MORE_OBJECTS) {
+      ended = true;
+      return ValuePointer();
     }
-  }
-  return strings;
+    checkStatus(status, "IEnumAAFPropertyValues::NextOne");
+    return element;
+  };
 }
 
 enum class Collection { FixedArray, VariableArray, Set };
 
-// The elements of an array or set: a list of their values, except that the
-// elements of an array of one-byte integers are one hex string, and those
-// of a variable array of characters a list of strings.
-JsonNode dumpElements(Collection collection, IAAFTypeDef* elementType, const std::vector<ValuePointer>& elements) {
+// How the elements are written: the elements of an array of one-byte
+// integers as one hex string (byteType set), those of a variable array of
+// characters as a list of strings (characterType set), any others as a list
+// of their values.
+struct ElementForm {
+  IAAFSmartPointer<IAAFTypeDefInt> byteType;
+  IAAFSmartPointer<IAAFTypeDefCharacter> characterType;
+};
+
+ElementForm elementFormOf(Collection collection, IAAFTypeDef* elementType) {
+  ElementForm form;
   const eAAFTypeCategory_t category = categoryOf(elementType);
   if (category == kAAFTypeCatInt && collection != Collection::Set) {
     auto integerType =
         queryInterface<IAAFTypeDefInt>(elementType, IID_IAAFTypeDefInt, "QueryInterface(IAAFTypeDefInt)");
     aafUInt32 size = 0;
     checkStatus(integerType->GetSize(&size), "IAAFTypeDefInt::GetSize");
-    if (size == 1) return dumpBytes(integerType.get(), elements);
+    if (size == 1) form.byteType = integerType;
   }
   if (category == kAAFTypeCatCharacter && collection == Collection::VariableArray) {
-    return dumpCharacterStrings(elementType, elements);
+    form.characterType = queryInterface<IAAFTypeDefCharacter>(elementType, IID_IAAFTypeDefCharacter,
+                                                              "QueryInterface(IAAFTypeDefCharacter)");
   }
-  JsonNode list = JsonNode::list();
-  for (std::size_t i = 0; i < elements.size(); ++i) {
-    list.append(dumpAt("/" + std::to_string(i), [&] { return dumpValue(elements[i].get()); }));
-  }
-  return list;
+  return form;
 }
 
-JsonNode dumpFixedArray(IAAFTypeDef* type, IAAFPropertyValue* value) {
+void dumpBytes(IAAFTypeDefInt* byteType, NextElement& next, JsonWriter& out) {
+  out.beginString();
+  forEachFetched(next, [&](const ValuePointer& element) {
+    aafUInt8 byte = 0;
+    checkStatus(byteType->GetInteger(element.get(), &byte, 1), "IAAFTypeDefInt::GetInteger of a byte element");
+    out.appendToString(hexText(&byte, 1));
+  });
+  out.endString();
+}
+
+// The texts before each zero; text after the last zero is not an element.
+void dumpCharacterStrings(IAAFTypeDefCharacter* characterType, NextElement& next, JsonWriter& out) {
+  out.beginList();
+  Utf16String current;
+  forEachFetched(next, [&](const ValuePointer& element) {
+    aafCharacter unit = 0;
+    checkStatus(characterType->GetCharacter(element.get(), &unit), "IAAFTypeDefCharacter::GetCharacter");
+    if (unit == 0) {
+      out.string(utf16ToUtf8(current.data(), current.size()));
+      current.clear();
+    } else {
+      current += unit;
+    }
+  });
+  out.endList();
+}
+
+void dumpElements(Collection collection, IAAFTypeDef* elementType, NextElement next, JsonWriter& out) {
+  ElementForm form;
+  try {
+    form = elementFormOf(collection, elementType);
+  } catch (const DumpError&) {
+    fetchRemaining(next);
+    throw;
+  }
+  if (form.byteType) return dumpBytes(form.byteType.get(), next, out);
+  if (form.characterType) return dumpCharacterStrings(form.characterType.get(), next, out);
+  out.beginList();
+  std::size_t index = 0;
+  forEachFetched(next, [&](const ValuePointer& element) {
+    dumpAt("/" + std::to_string(index++), [&] { dumpValue(element.get(), out); });
+  });
+  out.endList();
+}
+
+void dumpFixedArray(IAAFTypeDef* type, IAAFPropertyValue* value, JsonWriter& out) {
   auto arrayType =
       queryInterface<IAAFTypeDefFixedArray>(type, IID_IAAFTypeDefFixedArray, "QueryInterface(IAAFTypeDefFixedArray)");
   IAAFSmartPointer<IAAFTypeDef> elementType;
   checkStatus(arrayType->GetType(&elementType), "IAAFTypeDefFixedArray::GetType");
   aafUInt32 count = 0;
   checkStatus(arrayType->GetCount(&count), "IAAFTypeDefFixedArray::GetCount");
-  std::vector<ValuePointer> elements(count);
-  for (aafUInt32 i = 0; i < count; ++i) {
-    checkStatus(arrayType->GetElementValue(value, i, &elements[i]), "IAAFTypeDefFixedArray::GetElementValue");
-  }
-  return dumpElements(Collection::FixedArray, elementType.get(), elements);
+  aafUInt32 fetched = 0;
+  auto next = [&]() {
+    ValuePointer element;
+    if (fetched == count) return element;
+    checkStatus(arrayType->GetElementValue(value, fetched, &element), "IAAFTypeDefFixedArray::GetElementValue");
+    ++fetched;
+    return element;
+  };
+  dumpElements(Collection::FixedArray, elementType.get(), next, out);
 }
 
-JsonNode dumpVariableArray(IAAFTypeDef* type, IAAFPropertyValue* value) {
+void dumpVariableArray(IAAFTypeDef* type, IAAFPropertyValue* value, JsonWriter& out) {
   auto arrayType = queryInterface<IAAFTypeDefVariableArray>(type, IID_IAAFTypeDefVariableArray,
                                                             "QueryInterface(IAAFTypeDefVariableArray)");
   IAAFSmartPointer<IAAFTypeDef> elementType;
   checkStatus(arrayType->GetType(&elementType), "IAAFTypeDefVariableArray::GetType");
   IAAFSmartPointer<IEnumAAFPropertyValues> enumerator;
   checkStatus(arrayType->GetElements(value, &enumerator), "IAAFTypeDefVariableArray::GetElements");
-  return dumpElements(Collection::VariableArray, elementType.get(), collectValues(enumerator.get()));
+  dumpElements(Collection::VariableArray, elementType.get(), enumeratedElements(enumerator), out);
 }
 
-JsonNode dumpSet(IAAFTypeDef* type, IAAFPropertyValue* value) {
+void dumpSet(IAAFTypeDef* type, IAAFPropertyValue* value, JsonWriter& out) {
   auto setType = queryInterface<IAAFTypeDefSet>(type, IID_IAAFTypeDefSet, "QueryInterface(IAAFTypeDefSet)");
   IAAFSmartPointer<IAAFTypeDef> elementType;
   checkStatus(setType->GetElementType(&elementType), "IAAFTypeDefSet::GetElementType");
   IAAFSmartPointer<IEnumAAFPropertyValues> enumerator;
   checkStatus(setType->GetElements(value, &enumerator), "IAAFTypeDefSet::GetElements");
-  return dumpElements(Collection::Set, elementType.get(), collectValues(enumerator.get()));
+  dumpElements(Collection::Set, elementType.get(), enumeratedElements(enumerator), out);
 }
 
 template <typename Struct>
@@ -233,43 +280,45 @@ Struct recordStruct(IAAFTypeDefRecord* recordType, IAAFPropertyValue* value) {
 
 // AUID, MobIDType, Rational and TimeStamp (known by the type's AUID) as
 // text; any other record as an object of member name to member value.
-JsonNode dumpRecord(IAAFTypeDef* type, IAAFPropertyValue* value) {
+void dumpRecord(IAAFTypeDef* type, IAAFPropertyValue* value, JsonWriter& out) {
   auto recordType = queryInterface<IAAFTypeDefRecord>(type, IID_IAAFTypeDefRecord, "QueryInterface(IAAFTypeDefRecord)");
   auto meta = queryInterface<IAAFMetaDefinition>(type, IID_IAAFMetaDefinition,
                                                  "QueryInterface(IAAFMetaDefinition) of a record type");
   aafUID_t typeId;
   checkStatus(meta->GetAUID(&typeId), "IAAFMetaDefinition::GetAUID of a record type");
-  if (typeId == kAAFTypeID_AUID) return JsonNode::string(auidText(recordStruct<aafUID_t>(recordType.get(), value)));
-  if (typeId == kAAFTypeID_MobIDType) {
-    return JsonNode::string(mobIdText(recordStruct<aafMobID_t>(recordType.get(), value)));
-  }
+  if (typeId == kAAFTypeID_AUID) return out.string(auidText(recordStruct<aafUID_t>(recordType.get(), value)));
+  if (typeId == kAAFTypeID_MobIDType) return out.string(mobIdText(recordStruct<aafMobID_t>(recordType.get(), value)));
   if (typeId == kAAFTypeID_Rational) {
-    return JsonNode::string(rationalText(recordStruct<aafRational_t>(recordType.get(), value)));
+    return out.string(rationalText(recordStruct<aafRational_t>(recordType.get(), value)));
   }
   if (typeId == kAAFTypeID_TimeStamp) {
-    return JsonNode::string(timeStampText(recordStruct<aafTimeStamp_t>(recordType.get(), value)));
+    return out.string(timeStampText(recordStruct<aafTimeStamp_t>(recordType.get(), value)));
   }
 
   aafUInt32 count = 0;
   checkStatus(recordType->GetCount(&count), "IAAFTypeDefRecord::GetCount");
-  JsonNode members = JsonNode::object();
-  for (aafUInt32 i = 0; i < count; ++i) {
-    std::string name = readUtf16Name(
-        [&](aafUInt32* bytes) { return recordType->GetMemberNameBufLen(i, bytes); },
-        [&](aafCharacter* buffer, aafUInt32 size) { return recordType->GetMemberName(i, buffer, size); },
-        "IAAFTypeDefRecord::GetMemberName");
-    JsonNode member = dumpAt(jsonPointerSegment(name), [&] {
-      ValuePointer memberValue;
-      checkStatus(recordType->GetValue(value, i, &memberValue), "IAAFTypeDefRecord::GetValue");
-      return dumpValue(memberValue.get());
-    });
-    members.add(std::move(name), std::move(member));
-  }
-  return members;
+  aafUInt32 named = 0;
+  writeMembersInKeyOrder(
+      out,
+      [&](std::string& name) {
+        if (named == count) return false;
+        name = readUtf16Name(
+            [&](aafUInt32* bytes) { return recordType->GetMemberNameBufLen(named, bytes); },
+            [&](aafCharacter* buffer, aafUInt32 size) { return recordType->GetMemberName(named, buffer, size); },
+            "IAAFTypeDefRecord::GetMemberName");
+        ++named;
+        return true;
+      },
+      [&](std::size_t index, JsonWriter& to) {
+        ValuePointer memberValue;
+        checkStatus(recordType->GetValue(value, static_cast<aafUInt32>(index), &memberValue),
+                    "IAAFTypeDefRecord::GetValue");
+        dumpValue(memberValue.get(), to);
+      });
 }
 
 // {"head": hex of the first 16 bytes, "stream_size": bytes}
-JsonNode dumpStream(IAAFTypeDef* type, IAAFPropertyValue* value) {
+void dumpStream(IAAFTypeDef* type, IAAFPropertyValue* value, JsonWriter& out) {
   auto streamType = queryInterface<IAAFTypeDefStream>(type, IID_IAAFTypeDefStream, "QueryInterface(IAAFTypeDefStream)");
   aafInt64 size = 0;
   checkStatus(streamType->GetSize(value, &size), "IAAFTypeDefStream::GetSize");
@@ -284,13 +333,15 @@ JsonNode dumpStream(IAAFTypeDef* type, IAAFPropertyValue* value) {
     }
     got += read;
   }
-  JsonNode node = JsonNode::object();
-  node.add("head", JsonNode::string(hexText(head, got)));
-  node.add("stream_size", JsonNode::signedInteger(size));
-  return node;
+  out.beginObject();
+  out.key("head");
+  out.string(hexText(head, got));
+  out.key("stream_size");
+  out.signedInteger(size);
+  out.endObject();
 }
 
-JsonNode dumpString(IAAFTypeDef* type, IAAFPropertyValue* value) {
+void dumpString(IAAFTypeDef* type, IAAFPropertyValue* value, JsonWriter& out) {
   auto stringType = queryInterface<IAAFTypeDefString>(type, IID_IAAFTypeDefString, "QueryInterface(IAAFTypeDefString)");
   aafUInt32 count = 0;
   checkStatus(stringType->GetCount(value, &count), "IAAFTypeDefString::GetCount");
@@ -300,29 +351,32 @@ JsonNode dumpString(IAAFTypeDef* type, IAAFPropertyValue* value) {
                                         static_cast<aafUInt32>(units.size() * sizeof(aafCharacter))),
                 "IAAFTypeDefString::GetElements");
   }
-  return JsonNode::string(utf16ToUtf8(units.data(), units.size()));
+  out.string(utf16ToUtf8(units.data(), units.size()));
 }
 
 // {"type": name of the actual type, "value": the actual value}
-JsonNode dumpIndirect(IAAFTypeDef* type, IAAFPropertyValue* value) {
+void dumpIndirect(IAAFTypeDef* type, IAAFPropertyValue* value, JsonWriter& out) {
   auto indirectType =
       queryInterface<IAAFTypeDefIndirect>(type, IID_IAAFTypeDefIndirect, "QueryInterface(IAAFTypeDefIndirect)");
   IAAFSmartPointer<IAAFTypeDef> actualType;
   checkStatus(indirectType->GetActualType(value, &actualType), "IAAFTypeDefIndirect::GetActualType");
   auto meta = queryInterface<IAAFMetaDefinition>(actualType.get(), IID_IAAFMetaDefinition,
                                                  "QueryInterface(IAAFMetaDefinition) of an actual type");
-  JsonNode node = JsonNode::object();
-  node.add("type", JsonNode::string(definitionName(meta.get(), "IAAFMetaDefinition::GetName of an actual type")));
-  node.add("value", dumpAt("/value", [&] {
-             ValuePointer actual;
-             checkStatus(indirectType->GetActualValue(value, &actual), "IAAFTypeDefIndirect::GetActualValue");
-             return dumpValue(actual.get());
-           }));
-  return node;
+  const std::string typeName = definitionName(meta.get(), "IAAFMetaDefinition::GetName of an actual type");
+  out.beginObject();
+  out.key("type");
+  out.string(typeName);
+  out.key("value");
+  dumpAt("/value", [&] {
+    ValuePointer actual;
+    checkStatus(indirectType->GetActualValue(value, &actual), "IAAFTypeDefIndirect::GetActualValue");
+    dumpValue(actual.get(), out);
+  });
+  out.endObject();
 }
 
 // {"opaque_type": AUID text, "size": bytes after the 17-byte head}
-JsonNode dumpOpaque(IAAFTypeDef* type, IAAFPropertyValue* value) {
+void dumpOpaque(IAAFTypeDef* type, IAAFPropertyValue* value, JsonWriter& out) {
   auto opaqueType = queryInterface<IAAFTypeDefOpaque>(type, IID_IAAFTypeDefOpaque, "QueryInterface(IAAFTypeDefOpaque)");
   aafUID_t actualTypeId;
   checkStatus(opaqueType->GetActualTypeID(value, &actualTypeId), "IAAFTypeDefOpaque::GetActualTypeID");
@@ -330,34 +384,36 @@ JsonNode dumpOpaque(IAAFTypeDef* type, IAAFPropertyValue* value) {
                                                           "QueryInterface(IAAFTypeDefIndirect) of an opaque type");
   aafUInt32 size = 0;
   checkStatus(indirectType->GetActualSize(value, &size), "IAAFTypeDefIndirect::GetActualSize of an opaque value");
-  JsonNode node = JsonNode::object();
-  node.add("opaque_type", JsonNode::string(auidText(actualTypeId)));
-  node.add("size", JsonNode::unsignedInteger(size));
-  return node;
+  out.beginObject();
+  out.key("opaque_type");
+  out.string(auidText(actualTypeId));
+  out.key("size");
+  out.unsignedInteger(size);
+  out.endObject();
 }
 
 }  // namespace
 
-JsonNode dumpValue(IAAFPropertyValue* value) {
+void dumpValue(IAAFPropertyValue* value, JsonWriter& out) {
   IAAFSmartPointer<IAAFTypeDef> type;
   checkStatus(value->GetType(&type), "IAAFPropertyValue::GetType");
   const eAAFTypeCategory_t category = categoryOf(type.get());
   switch (category) {
-    case kAAFTypeCatInt: return dumpInteger(type.get(), value);
-    case kAAFTypeCatCharacter: return dumpCharacter(type.get(), value);
-    case kAAFTypeCatStrongObjRef: return dumpStrongReference(type.get(), value);
-    case kAAFTypeCatWeakObjRef: return dumpWeakReference(type.get(), value);
-    case kAAFTypeCatRename: return dumpRename(type.get(), value);
-    case kAAFTypeCatEnum: return dumpEnum(type.get(), value);
-    case kAAFTypeCatFixedArray: return dumpFixedArray(type.get(), value);
-    case kAAFTypeCatVariableArray: return dumpVariableArray(type.get(), value);
-    case kAAFTypeCatSet: return dumpSet(type.get(), value);
-    case kAAFTypeCatRecord: return dumpRecord(type.get(), value);
-    case kAAFTypeCatStream: return dumpStream(type.get(), value);
-    case kAAFTypeCatString: return dumpString(type.get(), value);
-    case kAAFTypeCatExtEnum: return dumpExtEnum(type.get(), value);
-    case kAAFTypeCatIndirect: return dumpIndirect(type.get(), value);
-    case kAAFTypeCatOpaque: return dumpOpaque(type.get(), value);
+    case kAAFTypeCatInt: return dumpInteger(type.get(), value, out);
+    case kAAFTypeCatCharacter: return dumpCharacter(type.get(), value, out);
+    case kAAFTypeCatStrongObjRef: return dumpStrongReference(type.get(), value, out);
+    case kAAFTypeCatWeakObjRef: return dumpWeakReference(type.get(), value, out);
+    case kAAFTypeCatRename: return dumpRename(type.get(), value, out);
+    case kAAFTypeCatEnum: return dumpEnum(type.get(), value, out);
+    case kAAFTypeCatFixedArray: return dumpFixedArray(type.get(), value, out);
+    case kAAFTypeCatVariableArray: return dumpVariableArray(type.get(), value, out);
+    case kAAFTypeCatSet: return dumpSet(type.get(), value, out);
+    case kAAFTypeCatRecord: return dumpRecord(type.get(), value, out);
+    case kAAFTypeCatStream: return dumpStream(type.get(), value, out);
+    case kAAFTypeCatString: return dumpString(type.get(), value, out);
+    case kAAFTypeCatExtEnum: return dumpExtEnum(type.get(), value, out);
+    case kAAFTypeCatIndirect: return dumpIndirect(type.get(), value, out);
+    case kAAFTypeCatOpaque: return dumpOpaque(type.get(), value, out);
     default:
       throw DumpError(AAFRESULT_BAD_TYPE_CATEGORY,
                       "dumping a value of type category " + std::to_string(category));

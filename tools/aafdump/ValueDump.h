@@ -4,6 +4,6 @@
 #pragma once
 
 #include "AAF.h"
-#include "JsonNode.h"
+#include "JsonWriter.h"
 
-JsonNode dumpValue(IAAFPropertyValue* value);
+void dumpValue(IAAFPropertyValue* value, JsonWriter& out);

@@ -1,14 +1,15 @@
 // aafdump FILE: prints the canonical JSON dump of an AAF file on standard
-// output. On any failure it prints nothing there, names the failing call
-// and its status on standard error, and exits with 1 (2 for bad usage).
+// output, as it walks the file. On any failure it names the failing call and
+// its status on standard error and exits with 1 (2 for bad usage); standard
+// output then holds no whole document (see StandardOutput.h).
 #include <stdlib.h>
 
 #include <cstdio>
 #include <new>
-#include <string>
 
 #include "DumpError.h"
 #include "FileDump.h"
+#include "StandardOutput.h"
 
 int main(int argc, char** argv) {
   // libgsf turns the time of every directory entry of a file into local
@@ -21,17 +22,20 @@ int main(int argc, char** argv) {
     return 2;
   }
   const char* path = argv[1];
-  std::string text;
+  StandardOutputSink output;
   try {
-    text = dumpAafFile(path);
+    dumpAafFile(path, output);
   } catch (const DumpError& error) {
+    output.retract();
     std::fprintf(stderr, "aafdump: %s: %s\n", path, error.what());
     return 1;
   } catch (const std::bad_alloc&) {
+    output.retract();
     std::fprintf(stderr, "aafdump: %s: out of memory while dumping\n", path);
     return 1;
   }
-  if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
+  if (output.failed()) {
+    output.retract();
     std::fprintf(stderr, "aafdump: %s: writing the dump to standard output failed\n", path);
     return 1;
   }
