@@ -3,124 +3,102 @@
 #include <algorithm>
 
 #include "DiskLayout.h"
+#include "Utf8.h"
 
 namespace aafcfb {
 
 namespace {
 
-// Upper case of the letters of Basic Latin and Latin-1; other units are
-// compared as they are. The order only has to be the same when the index
-// is built and when it is searched.
-char16_t upperCase(char16_t unit) {
-  if (unit >= u'a' && unit <= u'z') return static_cast<char16_t>(unit - 0x20);
-  if (unit >= 0xE0 && unit <= 0xFE && unit != 0xF7) return static_cast<char16_t>(unit - 0x20);
-  return unit;
+// Upper case of the letters of Basic Latin; other bytes are compared as
+// they are. The order only has to be the same when the index is built and
+// when it is searched.
+unsigned char upperCase(char byte) {
+  const auto b = static_cast<unsigned char>(byte);
+  return b >= 'a' && b <= 'z' ? static_cast<unsigned char>(b - 0x20) : b;
 }
 
-// UTF-8 to UTF-16 units, each sequence of up to three bytes giving one unit
-// (so a lone surrogate written that way comes back), four bytes a
-// surrogate pair. False for malformed text or more than `capacity` units.
-bool utf16FromUtf8(const std::string& text, char16_t* out, std::size_t capacity, std::size_t& length) {
-  length = 0;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    constexpr std::size_t kMalformed = 4;
-    const std::size_t extra = lead < 0x80   ? 0
-                              : lead < 0xC0 ? kMalformed
-                              : lead < 0xE0 ? 1
-                              : lead < 0xF0 ? 2
-                              : lead < 0xF8 ? 3
-                                            : kMalformed;
-    if (extra == kMalformed || text.size() - i <= extra) return false;
-    char32_t code = extra == 0 ? lead : lead & (0x3F >> extra);
-    for (std::size_t k = 1; k <= extra; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      if ((next & 0xC0) != 0x80) return false;
-      code = code << 6 | (next & 0x3F);
-    }
-    i += extra + 1;
-    const std::size_t units = code >= 0x10000 ? 2 : 1;
-    if (code > 0x10FFFF || length + units > capacity) return false;
-    if (units == 2) {
-      out[length++] = static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10));
-      out[length++] = static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF));
-    } else {
-      out[length++] = static_cast<char16_t>(code);
-    }
+// Names in the order the format gives siblings: the shorter name (in UTF-16
+// units) first, then character by character case-blind; names that differ
+// only in case are told apart by their own bytes, so a lookup finds exactly
+// the name asked for. UTF-8 keeps the order of the characters it encodes.
+int compareNames(const char* a, std::size_t aBytes, std::size_t aUnits, const char* b, std::size_t bBytes,
+                 std::size_t bUnits) {
+  if (aUnits != bUnits) return aUnits < bUnits ? -1 : 1;
+  const std::size_t common = std::min(aBytes, bBytes);
+  for (std::size_t i = 0; i < common; ++i) {
+    const unsigned char ua = upperCase(a[i]), ub = upperCase(b[i]);
+    if (ua != ub) return ua < ub ? -1 : 1;
   }
-  return true;
+  if (aBytes != bBytes) return aBytes < bBytes ? -1 : 1;
+  const int raw = std::char_traits<char>::compare(a, b, common);
+  return raw < 0 ? -1 : raw > 0 ? 1 : 0;
+}
+
+// The number of UTF-16 units of a UTF-8 text: one per character, two for
+// those beyond the Basic Multilingual Plane (four-byte sequences).
+std::size_t utf16Length(const std::string& text) {
+  std::size_t units = 0;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte & 0xC0) != 0x80) units += byte >= 0xF0 ? 2 : 1;
+  }
+  return units;
 }
 
 }  // namespace
 
-int compareEntryNames(const char16_t* a, std::size_t aLength, const char16_t* b, std::size_t bLength) {
-  if (aLength != bLength) return aLength < bLength ? -1 : 1;
-  for (std::size_t i = 0; i < aLength; ++i) {
-    const char16_t ua = upperCase(a[i]), ub = upperCase(b[i]);
-    if (ua != ub) return ua < ub ? -1 : 1;
-  }
-  for (std::size_t i = 0; i < aLength; ++i) {
-    if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
-  }
-  return 0;
+void Directory::reserve(std::size_t storages, std::size_t children, std::size_t nameBytes) {
+  storages_.reserve(storages);
+  entries_.reserve(children);
+  names_.reserve(nameBytes);
 }
 
-std::uint32_t Directory::addStorage(const aafUID_t& clsid) {
-  storages_.push_back(StorageNode{clsid});
+std::uint32_t Directory::addStorage() {
+  storages_.emplace_back();
   return static_cast<std::uint32_t>(storages_.size() - 1);
 }
 
-void Directory::beginChildren(std::uint32_t storage) {
-  storages_[storage].firstChild = static_cast<std::uint32_t>(children_.size());
+void Directory::addChildSlots(std::uint32_t storage, std::uint32_t count) {
+  DirectoryStorage& node = storages_[storage];
+  node.firstChild_ = static_cast<std::uint32_t>(entries_.size());
+  node.childCount_ = count;
+  entries_.resize(entries_.size() + count);
 }
 
-Directory::Entry& Directory::addChild(const char16_t* name, std::size_t nameLength) {
-  Entry entry;
+void Directory::setName(Entry& entry, const char16_t* name, std::size_t length) {
   entry.nameAt = static_cast<std::uint32_t>(names_.size());
-  entry.nameLength = static_cast<std::uint8_t>(nameLength);
-  names_.insert(names_.end(), name, name + nameLength);
-  children_.push_back(static_cast<std::uint32_t>(entries_.size()));
-  entries_.push_back(entry);
-  return entries_.back();
+  entry.nameUnits = static_cast<std::uint8_t>(length);
+  if (std::all_of(name, name + length, [](char16_t unit) { return unit < 0x80; })) {
+    names_.append(name, name + length);  // ASCII, as AAF names are
+  } else {
+    names_ += aafmodel::utf16ToUtf8(name, length);
+  }
+  entry.nameBytes = static_cast<std::uint8_t>(names_.size() - entry.nameAt);
 }
 
-void Directory::addStorageChild(const char16_t* name, std::size_t nameLength, std::uint32_t storage) {
-  Entry& entry = addChild(name, nameLength);
-  entry.isStorage = true;
-  entry.storage = storage;
+void Directory::sortChildren() {
+  for (const DirectoryStorage& node : storages_) {
+    const auto first = entries_.begin() + node.firstChild_;
+    std::sort(first, first + node.childCount_, [this](const Entry& a, const Entry& b) {
+      return compareNames(nameOf(a), a.nameBytes, a.nameUnits, nameOf(b), b.nameBytes, b.nameUnits) < 0;
+    });
+  }
 }
 
-void Directory::addStreamChild(const char16_t* name, std::size_t nameLength, std::uint32_t start,
-                               std::uint64_t size) {
-  Entry& entry = addChild(name, nameLength);
-  entry.start = start;
-  entry.size = size;
+void Directory::attach(const OpenedFile& file) {
+  for (DirectoryStorage& node : storages_) node.file_ = &file;
 }
 
-void Directory::endChildren(std::uint32_t storage) {
-  StorageNode& node = storages_[storage];
-  node.childCount = static_cast<std::uint32_t>(children_.size() - node.firstChild);
-  std::sort(children_.begin() + node.firstChild, children_.end(), [this](std::uint32_t a, std::uint32_t b) {
-    const Entry& ea = entries_[a];
-    const Entry& eb = entries_[b];
-    return compareEntryNames(nameOf(ea), ea.nameLength, nameOf(eb), eb.nameLength) < 0;
-  });
-}
-
-const Directory::Entry* Directory::child(std::uint32_t storage, const std::string& name) const {
-  char16_t key[disk::kMaxEntryNameUnits];
-  std::size_t keyLength = 0;
-  if (!utf16FromUtf8(name, key, disk::kMaxEntryNameUnits, keyLength)) return nullptr;
-  const StorageNode& node = storages_[storage];
-  const auto first = children_.begin() + node.firstChild;
-  const auto last = first + node.childCount;
-  const auto found = std::lower_bound(first, last, 0u, [&](std::uint32_t child, unsigned) {
-    const Entry& entry = entries_[child];
-    return compareEntryNames(nameOf(entry), entry.nameLength, key, keyLength) < 0;
-  });
-  if (found == last) return nullptr;
-  const Entry& entry = entries_[*found];
-  return compareEntryNames(nameOf(entry), entry.nameLength, key, keyLength) == 0 ? &entry : nullptr;
+const Directory::Entry* Directory::child(const DirectoryStorage& storage, const std::string& name) const {
+  const std::size_t units = utf16Length(name);
+  if (units > disk::kMaxEntryNameUnits) return nullptr;
+  const auto compare = [&](const Entry& entry) {
+    return compareNames(nameOf(entry), entry.nameBytes, entry.nameUnits, name.data(), name.size(), units);
+  };
+  const auto first = entries_.begin() + storage.firstChild_;
+  const auto last = first + storage.childCount_;
+  const auto found = std::lower_bound(first, last, 0, [&](const Entry& entry, int) { return compare(entry) < 0; });
+  return found != last && compare(*found) == 0 ? &*found : nullptr;
 }
 
 }  // namespace aafcfb

@@ -52,23 +52,12 @@ std::uint64_t unitsFor(std::uint64_t bytes, std::uint64_t unit) { return bytes /
 // files nest about a dozen levels.
 constexpr std::uint32_t kMaxStorageDepth = 256;
 
-struct DirectoryEntry {
-  std::uint8_t type;
-  std::uint16_t nameBytes;
-  std::uint32_t left;
-  std::uint32_t right;
-  std::uint32_t child;
-  std::uint32_t start;
-  std::uint64_t size;
-  const std::uint8_t* bytes;  // the whole entry, for its name and class id
-};
-
 class StructureReader {
  public:
   StructureReader(const PositionedFile& file, std::uint64_t fileSize, SectorLayout& layout, Directory& directory)
       : file_(file), fileSize_(fileSize), layout_(layout), directory_(directory) {}
 
-  bool run() { return readHeader() && readFat() && readMiniFat() && readDirectoryChain() && walkDirectoryTree(); }
+  bool run() { return readHeader() && readFat() && readMiniFat() && readDirectoryChain() && readDirectory(); }
 
  private:
   std::uint32_t sectorSize() const { return layout_.sectorSize; }
@@ -169,25 +158,38 @@ class StructureReader {
   }
 
   bool readDirectoryChain() {
-    std::vector<std::uint32_t> sectors;
     std::uint64_t length = 0;
     return followChain(layout_.fat, claims_, firstDirectorySector_, length,
                        [&](std::uint32_t s, std::uint64_t) {
-                         sectors.push_back(s);
+                         directorySectors_.push_back(s);
                          return true;
                        }) &&
-           length > 0 && readSectors(sectors, directoryBytes_);
+           length > 0;
   }
 
-  std::uint64_t entryCount() const { return directoryBytes_.size() / kDirectoryEntrySize; }
-
-  DirectoryEntry entry(std::uint32_t index) const {
-    const std::uint8_t* e = directoryBytes_.data() + std::size_t(index) * kDirectoryEntrySize;
-    const std::uint64_t size = le64(e + kEntrySizeOffset);
-    return DirectoryEntry{e[kEntryTypeOffset], le16(e + kEntryNameLengthOffset), le32(e + kEntryLeftOffset),
-                          le32(e + kEntryRightOffset), le32(e + kEntryChildOffset), le32(e + kEntryStartSectorOffset),
-                          // Files of 512-byte sectors hold a 32-bit size; the high half may be garbage.
-                          sectorSize() == 512 ? size & 0xFFFFFFFFu : size, e};
+  // Calls visit(entry number, entry bytes) for every entry of the directory
+  // in order, reading it a few sectors at a time into one buffer; false
+  // when a read fails or visit does.
+  template <typename Visit>
+  bool forEachEntry(Visit visit) {
+    constexpr std::size_t kChunkBytes = 64 * 1024;
+    const std::size_t chunkSectors = std::max<std::size_t>(1, kChunkBytes / sectorSize());
+    std::vector<std::uint8_t> chunk(std::min(chunkSectors, directorySectors_.size()) * sectorSize());
+    std::uint32_t index = 0;
+    for (std::size_t first = 0; first < directorySectors_.size();) {
+      std::size_t last = first + 1;
+      while (last < directorySectors_.size() && last - first < chunkSectors &&
+             directorySectors_[last] == directorySectors_[last - 1] + 1) {
+        ++last;
+      }
+      const std::size_t bytes = (last - first) * sectorSize();
+      if (!file_.read(layout_.sectorOffset(directorySectors_[first]), bytes, chunk.data())) return false;
+      for (std::size_t at = 0; at < bytes; at += kDirectoryEntrySize, ++index) {
+        if (!visit(index, chunk.data() + at)) return false;
+      }
+      first = last;
+    }
+    return true;
   }
 
   // A chain of units (sectors or mini sectors) of `unitBytes` each through
@@ -208,88 +210,141 @@ class StructureReader {
     return followed && length >= needed;
   }
 
-  bool checkSectorChain(std::uint32_t start, std::uint64_t size) {
+  bool readMiniStream(std::uint32_t start, std::uint64_t size) {
+    miniClaims_ = SectorClaims(std::min<std::uint64_t>(unitsFor(size, kMiniSectorSize), layout_.miniFat.size()));
+    miniStreamSize_ = size;
+    if (size == 0) return true;
+    return checkDataChain(
+        layout_.fat, claims_, start, size, sectorSize(), fileSize_,
+        [&](std::uint32_t s) { return layout_.sectorOffset(s); },
+        [&](std::uint32_t s) { layout_.miniStreamSectors.push_back(s); });
+  }
+
+  bool checkStream(std::uint32_t start, std::uint64_t size) {
+    if (size == 0) return true;
+    if (size < kMiniStreamCutoff) {
+      return checkDataChain(
+          layout_.miniFat, miniClaims_, start, size, kMiniSectorSize, miniStreamSize_,
+          [](std::uint32_t m) { return std::uint64_t(m) * kMiniSectorSize; }, [](std::uint32_t) {});
+    }
     return checkDataChain(
         layout_.fat, claims_, start, size, sectorSize(), fileSize_,
         [&](std::uint32_t s) { return layout_.sectorOffset(s); }, [](std::uint32_t) {});
   }
 
-  bool readMiniStream(const DirectoryEntry& root) {
-    miniClaims_ = SectorClaims(std::min<std::uint64_t>(unitsFor(root.size, kMiniSectorSize), layout_.miniFat.size()));
-    miniStreamSize_ = root.size;
-    if (root.size == 0) return true;
-    return checkDataChain(
-        layout_.fat, claims_, root.start, root.size, sectorSize(), fileSize_,
-        [&](std::uint32_t s) { return layout_.sectorOffset(s); },
-        [&](std::uint32_t s) { layout_.miniStreamSectors.push_back(s); });
-  }
-
-  bool checkStream(const DirectoryEntry& stream) {
-    if (stream.child != kNoEntry) return false;
-    if (stream.size == 0) return true;
-    if (stream.size < kMiniStreamCutoff) {
-      return checkDataChain(
-          layout_.miniFat, miniClaims_, stream.start, stream.size, kMiniSectorSize, miniStreamSize_,
-          [](std::uint32_t m) { return std::uint64_t(m) * kMiniSectorSize; }, [](std::uint32_t) {});
-    }
-    return checkSectorChain(stream.start, stream.size);
-  }
-
-  // The entry's name: its units up to the first zero, at most 32.
-  static std::size_t entryName(const DirectoryEntry& e, char16_t* name) {
-    const std::size_t units = std::min<std::size_t>(e.nameBytes / 2, kMaxEntryNameUnits);
-    std::size_t length = 0;
-    while (length < units && (name[length] = static_cast<char16_t>(le16(e.bytes + 2 * length))) != 0) ++length;
-    return length;
+  // First pass over the directory: the links and kind of every entry.
+  bool readLinks() {
+    links_.reserve(directorySectors_.size() * (sectorSize() / kDirectoryEntrySize));
+    return forEachEntry([&](std::uint32_t, const std::uint8_t* e) {
+      const std::uint16_t nameBytes = le16(e + kEntryNameLengthOffset);
+      links_.push_back(Links{le32(e + kEntryLeftOffset), le32(e + kEntryRightOffset), le32(e + kEntryChildOffset),
+                             e[kEntryTypeOffset], nameBytes > kMaxEntryNameBytes});
+      if (e[kEntryTypeOffset] == kStorageEntry) ++storageEntries_;
+      if (e[kEntryTypeOffset] != kUnusedEntry) nameUnits_ += std::min<std::size_t>(nameBytes / 2, kMaxEntryNameUnits);
+      return true;
+    });
   }
 
   // Walks the tree from the root entry, one storage at a time, each storage's
-  // sibling tree with an explicit stack; every entry is reached at most once.
+  // sibling tree with an explicit stack; every entry is reached at most once
+  // and given its slot in the directory.
   bool walkDirectoryTree() {
-    const DirectoryEntry root = entry(0);
-    if (root.type != kRootEntry || !readMiniStream(root)) return false;
-    std::vector<bool> reached(entryCount(), false);
-    reached[0] = true;
+    if (links_.empty() || links_[0].type != kRootEntry) return false;
+    slots_.assign(links_.size(), kNoSlot);
+    directory_.reserve(storageEntries_ + 1, links_.size() - 1, nameUnits_);
     struct PendingStorage {
       std::uint32_t storage;     // its number in the directory
       std::uint32_t firstChild;  // entry number of the root of its sibling tree
       std::uint32_t depth;       // 0 for the root
     };
-    std::vector<PendingStorage> storages{
-        {directory_.addStorage(auidFromDisk(root.bytes + kEntryClsidOffset)), root.child, 0}};
+    std::vector<PendingStorage> storages{{directory_.addStorage(), links_[0].child, 0}};
+    std::vector<bool> reached(links_.size(), false);
+    reached[0] = true;
     std::vector<std::uint32_t> siblings;
-    char16_t name[kMaxEntryNameUnits];
+    std::vector<std::uint32_t> children;
     while (!storages.empty()) {
       const PendingStorage storage = storages.back();
       storages.pop_back();
-      directory_.beginChildren(storage.storage);
+      children.clear();
       siblings.assign(1, storage.firstChild);
       while (!siblings.empty()) {
         const std::uint32_t index = siblings.back();
         siblings.pop_back();
         if (index == kNoEntry) continue;
-        if (index >= reached.size() || reached[index]) return false;
+        if (index >= links_.size() || reached[index]) return false;
         reached[index] = true;
-        const DirectoryEntry e = entry(index);
-        if (e.nameBytes > kMaxEntryNameBytes) return false;
-        const std::size_t nameLength = entryName(e, name);
+        const Links& e = links_[index];
+        if (e.nameTooLong) return false;
         if (e.type == kStorageEntry) {
           if (storage.depth + 1 > kMaxStorageDepth) return false;
-          const std::uint32_t child = directory_.addStorage(auidFromDisk(e.bytes + kEntryClsidOffset));
-          directory_.addStorageChild(name, nameLength, child);
-          storages.push_back({child, e.child, storage.depth + 1});
-        } else if (e.type == kStreamEntry && checkStream(e)) {
-          directory_.addStreamChild(name, nameLength, e.start, e.size);
-        } else {
+        } else if (e.type != kStreamEntry || e.child != kNoEntry) {
           return false;
         }
+        children.push_back(index);
         siblings.push_back(e.left);
         siblings.push_back(e.right);
       }
-      directory_.endChildren(storage.storage);
+      const auto first = static_cast<std::uint32_t>(slotCount_);
+      directory_.addChildSlots(storage.storage, static_cast<std::uint32_t>(children.size()));
+      slotCount_ += children.size();
+      for (std::size_t k = 0; k < children.size(); ++k) {
+        const std::uint32_t index = children[k];
+        slots_[index] = first + static_cast<std::uint32_t>(k);
+        if (links_[index].type != kStorageEntry) continue;
+        Directory::Entry& slot = directory_.slot(slots_[index]);
+        slot.isStorage = true;
+        slot.startOrStorage = directory_.addStorage();
+        storages.push_back({slot.startOrStorage, links_[index].child, storage.depth + 1});
+      }
     }
     return true;
   }
+
+  // Second pass: the name, class id, and stream chain of every entry
+  // reached, each stream's chain proven.
+  bool readEntries() {
+    char16_t name[kMaxEntryNameUnits];
+    return forEachEntry([&](std::uint32_t index, const std::uint8_t* e) {
+      const std::uint32_t start = le32(e + kEntryStartSectorOffset);
+      const std::uint64_t storedSize = le64(e + kEntrySizeOffset);
+      // Files of 512-byte sectors hold a 32-bit size; the high half may be garbage.
+      const std::uint64_t size = sectorSize() == 512 ? storedSize & 0xFFFFFFFFu : storedSize;
+      if (index == 0) {
+        directory_.setClsid(Directory::kRoot, auidFromDisk(e + kEntryClsidOffset));
+        return readMiniStream(start, size);
+      }
+      if (slots_[index] == kNoSlot) return true;
+      Directory::Entry& slot = directory_.slot(slots_[index]);
+      const std::size_t units = std::min<std::size_t>(le16(e + kEntryNameLengthOffset) / 2, kMaxEntryNameUnits);
+      std::size_t length = 0;
+      while (length < units && (name[length] = static_cast<char16_t>(le16(e + 2 * length))) != 0) ++length;
+      directory_.setName(slot, name, length);
+      if (slot.isStorage) {
+        directory_.setClsid(slot.startOrStorage, auidFromDisk(e + kEntryClsidOffset));
+        return true;
+      }
+      slot.startOrStorage = start;
+      slot.sizeLow = static_cast<std::uint32_t>(size);
+      slot.sizeHigh = static_cast<std::uint32_t>(size >> 32);
+      return checkStream(start, size);
+    });
+  }
+
+  bool readDirectory() {
+    if (!readLinks() || !walkDirectoryTree() || !readEntries()) return false;
+    directory_.sortChildren();
+    return true;
+  }
+
+  // What the walk needs of an entry.
+  struct Links {
+    std::uint32_t left;
+    std::uint32_t right;
+    std::uint32_t child;
+    std::uint8_t type;
+    bool nameTooLong;
+  };
+  static constexpr std::uint32_t kNoSlot = 0xFFFFFFFF;
 
   const PositionedFile& file_;
   std::uint64_t fileSize_;
@@ -302,7 +357,12 @@ class StructureReader {
   std::uint32_t firstDifatSector_ = 0;
   std::uint64_t miniStreamSize_ = 0;
   std::vector<std::uint32_t> fatSectors_;
-  std::vector<std::uint8_t> directoryBytes_;
+  std::vector<std::uint32_t> directorySectors_;
+  std::vector<Links> links_;
+  std::vector<std::uint32_t> slots_;  // of each entry reached, in the directory
+  std::size_t slotCount_ = 0;
+  std::size_t storageEntries_ = 0;
+  std::size_t nameUnits_ = 0;
   SectorClaims claims_{0};
   SectorClaims miniClaims_{0};
 };
