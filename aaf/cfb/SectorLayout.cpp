@@ -56,7 +56,7 @@ bool StreamReader::read(std::uint32_t start, std::uint64_t size, std::uint64_t o
     at += inUnit;
     const std::size_t take = std::min<std::size_t>(chain.unitBytes - inUnit, remaining);
     if (runLength > 0 && at != runOffset + runLength) {
-      if (!file_.read(runOffset, runLength, runOut)) return false;
+      if (!file_.readBuffered(runOffset, runLength, runOut)) return false;
       runOut += runLength;
       runLength = 0;
     }
@@ -69,7 +69,7 @@ bool StreamReader::read(std::uint32_t start, std::uint64_t size, std::uint64_t o
     ++position;
   }
   cursor_ = Cursor{start, chain.mini, position, unit, true};
-  return file_.read(runOffset, runLength, runOut);
+  return file_.readBuffered(runOffset, runLength, runOut);
 }
 
 }  // namespace aafcfb

@@ -1,7 +1,8 @@
 // A file that shrinks while it is open (another program truncates it, or
 // an extraction writes its output over its input): reading what was not
 // read yet ends with a status, never a crash, and opening it again reads
-// the file as it now is.
+// the file as it now is. The reader may still serve what it read just
+// before, so the file holds more objects than one read takes in.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -18,7 +19,7 @@ using namespace builtin;
 
 TEST(ShrunkFile, ReadingAfterTheFileShrankEndsWithAStatus) {
   MiniObject sequence(kSequence);
-  std::vector<MiniObject> components(20, MiniObject(kPulldown));
+  std::vector<MiniObject> components(5000, MiniObject(kPulldown));
   sequence.strongVector(kPidSequenceComponents, "Components-1001", std::move(components));
   const Bytes bytes = withContent(std::move(sequence));
   const std::string path = testing::TempDir() + "aaf-robustness-shrunk.aaf";
