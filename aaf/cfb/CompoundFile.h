@@ -1,10 +1,11 @@
 // The compound-file level of an AAF file: storages with their CLSIDs, and
-// streams, read through libgsf after the file's structure has been checked
-// (header, sector chains, directory tree), so that a damaged file is refused
-// with a status instead of being half read.
+// streams. Opening reads the file's structure (header, sector tables,
+// directory) and proves it sound, so that a damaged file is refused with a
+// status instead of being half read; a stream's bytes are read from the file
+// when the stream is read, so a file that changes afterwards gives a read
+// failure, never a crash.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,8 +13,6 @@
 #include "AAFTypes.h"
 
 namespace aafcfb {
-
-class CompoundFileImpl;
 
 // A storage (directory) of the compound file. Owned by its CompoundFile.
 class Storage {
@@ -31,6 +30,8 @@ class Storage {
   // Size of a child stream in bytes; AAFRESULT_READ_FAILURE when missing.
   virtual HRESULT streamSize(const std::string& name, aafUInt64& size) const = 0;
   // Reads count bytes at offset of a child stream; fewer at its end.
+  // AAFRESULT_READ_FAILURE when it is missing or the file no longer holds
+  // the bytes.
   virtual HRESULT readStreamAt(const std::string& name, aafUInt64 offset, aafUInt32 count, aafUInt8* out,
                                aafUInt32& read) const = 0;
 };

@@ -48,9 +48,11 @@ constexpr std::size_t kEntryTypeOffset = 66;
 constexpr std::size_t kEntryLeftOffset = 68;
 constexpr std::size_t kEntryRightOffset = 72;
 constexpr std::size_t kEntryChildOffset = 76;
+constexpr std::size_t kEntryClsidOffset = 80;
 constexpr std::size_t kEntryStartSectorOffset = 116;
 constexpr std::size_t kEntrySizeOffset = 120;
 constexpr std::uint16_t kMaxEntryNameBytes = 64;  // 31 UTF-16 units and a terminator
+constexpr std::size_t kMaxEntryNameUnits = kMaxEntryNameBytes / 2;
 constexpr std::uint32_t kNoEntry = 0xFFFFFFFF;
 
 enum EntryType : std::uint8_t { kUnusedEntry = 0, kStorageEntry = 1, kStreamEntry = 2, kRootEntry = 5 };

@@ -12,8 +12,8 @@ bool decodeStoredName(const aafUInt8* bytes, std::size_t size, std::string& name
   for (std::size_t i = 0; i + 1 < size; i += 2) {
     aafUInt32 unit = bytes[i] | bytes[i + 1] << 8;
     if (unit == 0) return i + 2 == size && !name.empty();
-    // Compound-file names hold UTF-16 characters; libgsf reports them as
-    // UTF-8. Surrogates never occur in AAF names.
+    // Compound-file names hold UTF-16 characters; the compound-file layer
+    // takes them as UTF-8. Surrogates never occur in AAF names.
     aafmodel::appendUtf8(name, unit);
   }
   return false;

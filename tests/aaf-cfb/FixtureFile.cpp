@@ -31,6 +31,18 @@ void writeStream(GsfOutfile* parent, const char* name, const std::vector<std::ui
   g_object_unref(stream);
 }
 
+// Closes the root storage and takes the bytes written, with the AAF
+// signature in the header.
+std::vector<std::uint8_t> closedWithSignature(GsfOutput* sink, GsfOutfile* root, const std::uint8_t* signature) {
+  gsf_output_close(GSF_OUTPUT(root));
+  g_object_unref(root);
+  const std::uint8_t* data = gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(sink));
+  std::vector<std::uint8_t> bytes(data, data + gsf_output_size(sink));
+  g_object_unref(sink);  // closed with the file
+  std::copy(signature, signature + 16, bytes.begin() + 8);
+  return bytes;
+}
+
 std::uint32_t le32(const std::uint8_t* p) {
   return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
 }
@@ -54,14 +66,16 @@ FixtureFile FixtureFile::write(std::uint32_t sectorSize, std::size_t bigBytes) {
   writeStream(GSF_OUTFILE(child), "tiny", tinyContent());
   gsf_output_close(child);
   g_object_unref(child);
-  gsf_output_close(GSF_OUTPUT(root));
-  g_object_unref(root);
-  const std::uint8_t* data = gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(sink));
-  FixtureFile file(std::vector<std::uint8_t>(data, data + gsf_output_size(sink)));
-  g_object_unref(sink);  // closed with the file
-  const std::uint8_t* signature = sectorSize == 512 ? kSignature512 : kSignature4096;
-  std::copy(signature, signature + 16, file.bytes_.begin() + 8);
-  return file;
+  return FixtureFile(closedWithSignature(sink, root, sectorSize == 512 ? kSignature512 : kSignature4096));
+}
+
+FixtureFile FixtureFile::withStreamsNamed(const std::vector<std::string>& names) {
+  GsfOutput* sink = gsf_output_memory_new();
+  GsfOutfile* root = gsf_outfile_msole_new_full(sink, 512, 64);
+  for (const std::string& name : names) {
+    writeStream(root, name.c_str(), std::vector<std::uint8_t>(name.begin(), name.end()));
+  }
+  return FixtureFile(closedWithSignature(sink, root, kSignature512));
 }
 
 std::uint32_t FixtureFile::get32(std::size_t offset) const {

@@ -27,6 +27,9 @@ class FixtureFile {
   // streams "inner" (in sectors) and "tiny" (in the mini stream). The header
   // carries the AAF signature matching the sector size (512 or 4096).
   static FixtureFile write(std::uint32_t sectorSize, std::size_t bigBytes = kBigStreamBytes);
+  // A file whose root holds one small stream per name (UTF-8), each holding
+  // its own name's bytes.
+  static FixtureFile withStreamsNamed(const std::vector<std::string>& names);
 
   std::vector<std::uint8_t>& bytes() { return bytes_; }
   std::uint32_t sectorSize() const;

@@ -1,6 +1,7 @@
 // Reading storages and streams of an opened file: children by name, class
 // ids, streams whole and at offsets, in sectors and in the mini stream.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "AAFResult.h"
 #include "CompoundFile.h"
@@ -97,7 +98,83 @@ TEST_P(StorageRead, MissingStreamsFailToRead) {
   }
 }
 
+// The file shrinks while it is open (another program truncates it): the
+// directory read at open still answers, reading a stream fails.
+TEST_P(StorageRead, FileShortenedWhileOpen) {
+  ASSERT_EQ(::truncate(file_->path().c_str(), GetParam()), 0);
+  const Storage& child = *root().storage("child");
+  for (const auto& [storage, name] : std::vector<std::pair<const Storage*, std::string>>{
+           {&root(), "small"}, {&root(), "big"}, {&child, "inner"}, {&child, "tiny"}}) {
+    std::vector<std::uint8_t> bytes;
+    EXPECT_EQ(storage->readStream(name, bytes), AAFRESULT_READ_FAILURE) << name;
+    std::uint8_t buffer[8];
+    aafUInt32 read = 7;
+    EXPECT_EQ(storage->readStreamAt(name, 1, sizeof buffer, buffer, read), AAFRESULT_READ_FAILURE) << name;
+    EXPECT_EQ(read, 0u) << name;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(SectorSizes, StorageRead, ::testing::Values(512u, 4096u));
+
+// Children are found by exactly their name, however the format orders
+// siblings (shorter names first, then case-blind): names that differ only
+// in case, in length, or beyond ASCII each find their own stream.
+TEST(ChildNames, EachNameFindsItsOwnStream) {
+  const std::vector<std::string> names = {
+      "a",   "A",    "b",     "B",     "ab",         "aB",
+      "Ab",  "ba",   "z{1}",  "z{10}", "z{2}",       "properties",
+      "Properties", "\xc3\xa9" /* e acute */, "\xc3\x89" /* E acute */, "\xe6\x97\xa5\xe6\x9c\xac" /* two CJK */,
+      "0123456789012345678901234567890" /* 31 units, the longest */};
+  FixtureFile fixture = FixtureFile::withStreamsNamed(names);
+  const TempFile file(fixture.bytes());
+  std::unique_ptr<CompoundFile> opened;
+  ASSERT_EQ(openCompoundFile(file.path(), opened), AAFRESULT_SUCCESS);
+  for (const std::string& name : names) {
+    std::vector<std::uint8_t> bytes;
+    EXPECT_EQ(opened->root().readStream(name, bytes), AAFRESULT_SUCCESS) << name;
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), name);
+  }
+  for (const char* absent : {"", "c", "aa", "PROPERTIES", "z{3}", "\xc3" /* malformed */,
+                                    "01234567890123456789012345678901" /* 32 units */}) {
+    EXPECT_FALSE(opened->root().hasStream(absent)) << absent;
+  }
+}
+
+// The forms of header that writers produce: the sector shift gives the
+// sector size whatever the major version says, and a file of 512-byte
+// sectors may leave garbage in the high half of a stream's size.
+TEST(HeaderForms, SectorSizeComesFromTheShift) {
+  struct Form {
+    const char* what;
+    std::uint32_t sectorSize;
+    void (*apply)(FixtureFile&);
+    HRESULT status;
+  };
+  constexpr std::size_t kMajorVersion = 26;
+  const std::vector<Form> forms = {
+      {"512-byte sectors, major version 4", 512, [](FixtureFile& f) { f.set16(kMajorVersion, 4); }, AAFRESULT_SUCCESS},
+      {"4096-byte sectors, major version 3", 4096, [](FixtureFile& f) { f.set16(kMajorVersion, 3); },
+       AAFRESULT_SUCCESS},
+      {"512-byte sectors, high half of a size set", 512,
+       [](FixtureFile& f) { f.set32(f.entryOffset("big") + FixtureFile::kSize + 4, 0xDEADBEEF); }, AAFRESULT_SUCCESS},
+      {"4096-byte sectors, high half of a size set", 4096,
+       [](FixtureFile& f) { f.set32(f.entryOffset("big") + FixtureFile::kSize + 4, 1); }, AAFRESULT_OPEN_FAILURE},
+  };
+  for (const Form& form : forms) {
+    FixtureFile fixture = FixtureFile::write(form.sectorSize);
+    form.apply(fixture);
+    const TempFile file(fixture.bytes());
+    std::unique_ptr<CompoundFile> opened;
+    ASSERT_EQ(openCompoundFile(file.path(), opened), form.status) << form.what;
+    if (!opened) continue;
+    for (const auto& [name, content] : std::vector<std::pair<std::string, std::vector<std::uint8_t>>>{
+             {"small", smallContent()}, {"big", bigContent(kBigStreamBytes)}}) {
+      std::vector<std::uint8_t> bytes;
+      EXPECT_EQ(opened->root().readStream(name, bytes), AAFRESULT_SUCCESS) << form.what << ": " << name;
+      EXPECT_TRUE(bytes == content) << form.what << ": " << name;
+    }
+  }
+}
 
 using CorpusStreams = SharedFilesTest;
 

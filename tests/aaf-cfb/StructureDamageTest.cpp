@@ -23,7 +23,7 @@ struct Damage {
   std::function<void(FixtureFile&)> apply;
 };
 
-constexpr std::size_t kMajorVersion = 26, kByteOrder = 28, kMiniSectorShift = 32, kFatSectorCount = 44,
+constexpr std::size_t kMajorVersion = 26, kByteOrder = 28, kSectorShift = 30, kMiniSectorShift = 32, kFatSectorCount = 44,
                       kFirstDirectorySector = 48, kMiniStreamCutoff = 56, kFirstMiniFatSector = 60,
                       kMiniFatSectorCount = 64, kFirstDifatSector = 68, kHeaderDifat = 76;
 constexpr std::size_t kEntryType = 66, kEntryNameLength = 64;
@@ -36,8 +36,7 @@ void relinkLast(FixtureFile& f, const std::string& stream, std::uint32_t to) {
 const std::vector<Damage> kDamages = {
     // Header.
     {"unsupported major version", [](FixtureFile& f) { f.set16(kMajorVersion, 5); }},
-    {"major version of the other sector size",
-     [](FixtureFile& f) { f.set16(kMajorVersion, f.sectorSize() == 512 ? 4 : 3); }},
+    {"sectors of 1024 bytes", [](FixtureFile& f) { f.set16(kSectorShift, 10); }},
     {"byte order mark reversed", [](FixtureFile& f) { f.set16(kByteOrder, 0xFEFF); }},
     {"mini sectors of 128 bytes", [](FixtureFile& f) { f.set16(kMiniSectorShift, 7); }},
     {"mini-stream cutoff of 2048", [](FixtureFile& f) { f.set32(kMiniStreamCutoff, 2048); }},

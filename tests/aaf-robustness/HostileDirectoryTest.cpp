@@ -1,7 +1,7 @@
-// Directory trees that strain libgsf's reading of the compound-file
-// directory, which recurses once per link it follows: a storage whose
-// children form one long sibling chain (a legal, if unbalanced, tree) is
-// read on a stack sized for the chain, whatever stack the caller has.
+// Directory trees that strain the reading of the compound-file directory: a
+// storage whose children form one long sibling chain (a legal, if
+// unbalanced, tree) is read whole on the caller's own stack, and its
+// children are all found by name.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -41,8 +41,7 @@ std::string streamName(std::uint32_t number) {
 // A compound file (4096-byte sectors, the AAF signature in its header) whose
 // root storage holds `count` empty streams, each the left sibling of the one
 // before: names descend along the chain, so it is a valid search tree as
-// deep as it is long. (Descending names also keep libgsf's sorted insertion
-// of each child at the head of its list, so the file reads quickly.)
+// deep as it is long.
 Bytes rootWithSiblingChain(std::uint32_t count) {
   const std::uint32_t entries = count + 1;
   const std::uint32_t directorySectors = (entries * kDirectoryEntrySize + kSectorSize - 1) / kSectorSize;
@@ -97,7 +96,8 @@ Bytes rootWithSiblingChain(std::uint32_t count) {
   return file;
 }
 
-// 100,000 links overflowed the 8 MiB stack of a program's main thread.
+// 100,000 links overflow the 8 MiB stack of a program's main thread in a
+// reader that recurses once per link.
 constexpr std::uint32_t kChainLength = 100000;
 
 TEST(DirectoryTree, ALongSiblingChainIsReadWhole) {
@@ -108,8 +108,7 @@ TEST(DirectoryTree, ALongSiblingChainIsReadWhole) {
   EXPECT_EQ(aafcfb::openCompoundFile(path, file), AAFRESULT_SUCCESS);
   ::unlink(path.c_str());
   ASSERT_TRUE(file);
-  EXPECT_TRUE(file->root().hasStream(streamName(1)));
-  EXPECT_TRUE(file->root().hasStream(streamName(kChainLength)));
+  for (std::uint32_t i = 1; i <= kChainLength; ++i) ASSERT_TRUE(file->root().hasStream(streamName(i))) << i;
 }
 
 TEST(DirectoryTree, ALongSiblingChainWithoutObjectsEndsWithAStatus) {

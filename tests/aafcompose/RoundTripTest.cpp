@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "Compose.h"
 #include "FileDump.h"
@@ -72,6 +74,24 @@ TEST(RoundTrip, DumpShowsExactlyTheDescription) {
     difference = firstDifference(sorted, at(header, {u"Dictionary", u"properties", u"DataDefinitions"}));
     EXPECT_FALSE(difference) << *difference;
   }
+}
+
+// Some writers mark files of 512-byte sectors with major version 4 (the
+// version of 4096-byte sectors): the sector shift decides, so such a file
+// dumps exactly as the same file marked version 3.
+TEST(RoundTrip, MajorVersionDoesNotDecideTheSectorSize) {
+  TempFile written("version3.aaf");
+  aafwriter::ComposeOptions options;
+  options.sectorSize = 512;
+  aafwriter::composeFile(description("coverage.json"), written.path(), options);
+  std::ifstream in(written.path(), std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_EQ(bytes[26], 3) << "major version";
+  ASSERT_EQ(bytes[30], 9) << "sector shift";
+  bytes[26] = 4;
+  TempFile patched("version4.aaf");
+  std::ofstream(patched.path(), std::ios::binary) << bytes;
+  EXPECT_EQ(dumpAafFile(patched.path()), dumpAafFile(written.path()));
 }
 
 TEST(RoundTrip, MirrorOfAnIndependentFixtureReadsTheSame) {

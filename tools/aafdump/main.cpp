@@ -12,11 +12,6 @@
 #include "StandardOutput.h"
 
 int main(int argc, char** argv) {
-  // libgsf turns the time of every directory entry of a file into local
-  // time, and with TZ unset GLib reads /etc/localtime again for each entry.
-  // When TZ is unset, naming that same zone in it has the zone read once.
-  // The library leaves the environment alone; a host chooses its own.
-  setenv("TZ", ":/etc/localtime", 0);
   if (argc != 2) {
     std::fprintf(stderr, "usage: aafdump FILE\n");
     return 2;

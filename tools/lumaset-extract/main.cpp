@@ -51,11 +51,6 @@ int extract(ExtractOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // libgsf turns the time of every directory entry of a file into local
-  // time, and with TZ unset GLib reads /etc/localtime again for each entry.
-  // When TZ is unset, naming that same zone in it has the zone read once.
-  // The library leaves the environment alone; a host chooses its own.
-  setenv("TZ", ":/etc/localtime", 0);
   std::setlocale(LC_ALL, "");
   // A log or output whose reader went away is reported as a failed write.
   std::signal(SIGPIPE, SIG_IGN);

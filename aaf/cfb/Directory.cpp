@@ -1,0 +1,104 @@
+#include "Directory.h"
+
+#include <algorithm>
+
+#include "DiskLayout.h"
+#include "Utf8.h"
+
+namespace aafcfb {
+
+namespace {
+
+// Upper case of the letters of Basic Latin; other bytes are compared as
+// they are. The order only has to be the same when the index is built and
+// when it is searched.
+unsigned char upperCase(char byte) {
+  const auto b = static_cast<unsigned char>(byte);
+  return b >= 'a' && b <= 'z' ? static_cast<unsigned char>(b - 0x20) : b;
+}
+
+// Names in the order the format gives siblings: the shorter name (in UTF-16
+// units) first, then character by character case-blind; names that differ
+// only in case are told apart by their own bytes, so a lookup finds exactly
+// the name asked for. UTF-8 keeps the order of the characters it encodes.
+int compareNames(const char* a, std::size_t aBytes, std::size_t aUnits, const char* b, std::size_t bBytes,
+                 std::size_t bUnits) {
+  if (aUnits != bUnits) return aUnits < bUnits ? -1 : 1;
+  const std::size_t common = std::min(aBytes, bBytes);
+  for (std::size_t i = 0; i < common; ++i) {
+    const unsigned char ua = upperCase(a[i]), ub = upperCase(b[i]);
+    if (ua != ub) return ua < ub ? -1 : 1;
+  }
+  if (aBytes != bBytes) return aBytes < bBytes ? -1 : 1;
+  const int raw = std::char_traits<char>::compare(a, b, common);
+  return raw < 0 ? -1 : raw > 0 ? 1 : 0;
+}
+
+// The number of UTF-16 units of a UTF-8 text: one per character, two for
+// those beyond the Basic Multilingual Plane (four-byte sequences).
+std::size_t utf16Length(const std::string& text) {
+  std::size_t units = 0;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte & 0xC0) != 0x80) units += byte >= 0xF0 ? 2 : 1;
+  }
+  return units;
+}
+
+}  // namespace
+
+void Directory::reserve(std::size_t storages, std::size_t children, std::size_t nameBytes) {
+  storages_.reserve(storages);
+  entries_.reserve(children);
+  names_.reserve(nameBytes);
+}
+
+std::uint32_t Directory::addStorage() {
+  storages_.emplace_back();
+  return static_cast<std::uint32_t>(storages_.size() - 1);
+}
+
+void Directory::addChildSlots(std::uint32_t storage, std::uint32_t count) {
+  DirectoryStorage& node = storages_[storage];
+  node.firstChild_ = static_cast<std::uint32_t>(entries_.size());
+  node.childCount_ = count;
+  entries_.resize(entries_.size() + count);
+}
+
+void Directory::setName(Entry& entry, const char16_t* name, std::size_t length) {
+  entry.nameAt = static_cast<std::uint32_t>(names_.size());
+  entry.nameUnits = static_cast<std::uint8_t>(length);
+  if (std::all_of(name, name + length, [](char16_t unit) { return unit < 0x80; })) {
+    names_.append(name, name + length);  // ASCII, as AAF names are
+  } else {
+    names_ += aafmodel::utf16ToUtf8(name, length);
+  }
+  entry.nameBytes = static_cast<std::uint8_t>(names_.size() - entry.nameAt);
+}
+
+void Directory::sortChildren() {
+  for (const DirectoryStorage& node : storages_) {
+    const auto first = entries_.begin() + node.firstChild_;
+    std::sort(first, first + node.childCount_, [this](const Entry& a, const Entry& b) {
+      return compareNames(nameOf(a), a.nameBytes, a.nameUnits, nameOf(b), b.nameBytes, b.nameUnits) < 0;
+    });
+  }
+}
+
+void Directory::attach(const OpenedFile& file) {
+  for (DirectoryStorage& node : storages_) node.file_ = &file;
+}
+
+const Directory::Entry* Directory::child(const DirectoryStorage& storage, const std::string& name) const {
+  const std::size_t units = utf16Length(name);
+  if (units > disk::kMaxEntryNameUnits) return nullptr;
+  const auto compare = [&](const Entry& entry) {
+    return compareNames(nameOf(entry), entry.nameBytes, entry.nameUnits, name.data(), name.size(), units);
+  };
+  const auto first = entries_.begin() + storage.firstChild_;
+  const auto last = first + storage.childCount_;
+  const auto found = std::lower_bound(first, last, 0, [&](const Entry& entry, int) { return compare(entry) < 0; });
+  return found != last && compare(*found) == 0 ? &*found : nullptr;
+}
+
+}  // namespace aafcfb
