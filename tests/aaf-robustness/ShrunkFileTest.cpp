@@ -10,6 +10,7 @@
 #include "FileDump.h"
 #include "FreshFile.h"
 #include "HostileFiles.h"
+#include "JsonWriter.h"
 #include "Utf16Text.h"
 
 namespace robustness {
@@ -33,7 +34,9 @@ TEST(ShrunkFile, ReadingAfterTheFileShrankEndsWithAStatus) {
 
   HRESULT status = AAFRESULT_SUCCESS;
   try {
-    dumpDocument(header);
+    DiscardingSink sink;
+    JsonWriter out(sink);
+    dumpDocument(header, out);
   } catch (const DumpError& error) {
     status = error.status();
   }
