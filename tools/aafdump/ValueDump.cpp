@@ -98,13 +98,6 @@ JsonNode dumpWeakReference(IAAFTypeDef* type, IAAFPropertyValue* value) {
                   "identifying a weak reference target (no IAAFMob, IAAFDefObject or IAAFMetaDefinition)");
 }
 
-JsonNode dumpRename(IAAFTypeDef* type, IAAFPropertyValue* value) {
-  auto renameType = queryInterface<IAAFTypeDefRename>(type, IID_IAAFTypeDefRename, "QueryInterface(IAAFTypeDefRename)");
-  ValuePointer base;
-  checkStatus(renameType->GetBaseValue(value, &base), "IAAFTypeDefRename::GetBaseValue");
-  return dumpValue(base.get());
-}
-
 JsonNode dumpEnum(IAAFTypeDef* type, IAAFPropertyValue* value) {
   auto enumType = queryInterface<IAAFTypeDefEnum>(type, IID_IAAFTypeDefEnum, "QueryInterface(IAAFTypeDefEnum)");
   aafInt64 number = 0;
@@ -303,24 +296,6 @@ JsonNode dumpString(IAAFTypeDef* type, IAAFPropertyValue* value) {
   return JsonNode::string(utf16ToUtf8(units.data(), units.size()));
 }
 
-// {"type": name of the actual type, "value": the actual value}
-JsonNode dumpIndirect(IAAFTypeDef* type, IAAFPropertyValue* value) {
-  auto indirectType =
-      queryInterface<IAAFTypeDefIndirect>(type, IID_IAAFTypeDefIndirect, "QueryInterface(IAAFTypeDefIndirect)");
-  IAAFSmartPointer<IAAFTypeDef> actualType;
-  checkStatus(indirectType->GetActualType(value, &actualType), "IAAFTypeDefIndirect::GetActualType");
-  auto meta = queryInterface<IAAFMetaDefinition>(actualType.get(), IID_IAAFMetaDefinition,
-                                                 "QueryInterface(IAAFMetaDefinition) of an actual type");
-  JsonNode node = JsonNode::object();
-  node.add("type", JsonNode::string(definitionName(meta.get(), "IAAFMetaDefinition::GetName of an actual type")));
-  node.add("value", dumpAt("/value", [&] {
-             ValuePointer actual;
-             checkStatus(indirectType->GetActualValue(value, &actual), "IAAFTypeDefIndirect::GetActualValue");
-             return dumpValue(actual.get());
-           }));
-  return node;
-}
-
 // {"opaque_type": AUID text, "size": bytes after the 17-byte head}
 JsonNode dumpOpaque(IAAFTypeDef* type, IAAFPropertyValue* value) {
   auto opaqueType = queryInterface<IAAFTypeDefOpaque>(type, IID_IAAFTypeDefOpaque, "QueryInterface(IAAFTypeDefOpaque)");
@@ -336,30 +311,85 @@ JsonNode dumpOpaque(IAAFTypeDef* type, IAAFPropertyValue* value) {
   return node;
 }
 
-}  // namespace
-
-JsonNode dumpValue(IAAFPropertyValue* value) {
-  IAAFSmartPointer<IAAFTypeDef> type;
-  checkStatus(value->GetType(&type), "IAAFPropertyValue::GetType");
-  const eAAFTypeCategory_t category = categoryOf(type.get());
+// A value whose type neither renames nor wraps another, by its category.
+JsonNode dumpUnwrapped(IAAFTypeDef* type, eAAFTypeCategory_t category, IAAFPropertyValue* value) {
   switch (category) {
-    case kAAFTypeCatInt: return dumpInteger(type.get(), value);
-    case kAAFTypeCatCharacter: return dumpCharacter(type.get(), value);
-    case kAAFTypeCatStrongObjRef: return dumpStrongReference(type.get(), value);
-    case kAAFTypeCatWeakObjRef: return dumpWeakReference(type.get(), value);
-    case kAAFTypeCatRename: return dumpRename(type.get(), value);
-    case kAAFTypeCatEnum: return dumpEnum(type.get(), value);
-    case kAAFTypeCatFixedArray: return dumpFixedArray(type.get(), value);
-    case kAAFTypeCatVariableArray: return dumpVariableArray(type.get(), value);
-    case kAAFTypeCatSet: return dumpSet(type.get(), value);
-    case kAAFTypeCatRecord: return dumpRecord(type.get(), value);
-    case kAAFTypeCatStream: return dumpStream(type.get(), value);
-    case kAAFTypeCatString: return dumpString(type.get(), value);
-    case kAAFTypeCatExtEnum: return dumpExtEnum(type.get(), value);
-    case kAAFTypeCatIndirect: return dumpIndirect(type.get(), value);
-    case kAAFTypeCatOpaque: return dumpOpaque(type.get(), value);
+    case kAAFTypeCatInt: return dumpInteger(type, value);
+    case kAAFTypeCatCharacter: return dumpCharacter(type, value);
+    case kAAFTypeCatStrongObjRef: return dumpStrongReference(type, value);
+    case kAAFTypeCatWeakObjRef: return dumpWeakReference(type, value);
+    case kAAFTypeCatEnum: return dumpEnum(type, value);
+    case kAAFTypeCatFixedArray: return dumpFixedArray(type, value);
+    case kAAFTypeCatVariableArray: return dumpVariableArray(type, value);
+    case kAAFTypeCatSet: return dumpSet(type, value);
+    case kAAFTypeCatRecord: return dumpRecord(type, value);
+    case kAAFTypeCatStream: return dumpStream(type, value);
+    case kAAFTypeCatString: return dumpString(type, value);
+    case kAAFTypeCatExtEnum: return dumpExtEnum(type, value);
+    case kAAFTypeCatOpaque: return dumpOpaque(type, value);
     default:
       throw DumpError(AAFRESULT_BAD_TYPE_CATEGORY,
                       "dumping a value of type category " + std::to_string(category));
+  }
+}
+
+// The value a renamed type's value stands for.
+ValuePointer renamedValue(IAAFTypeDef* type, IAAFPropertyValue* value) {
+  auto renameType = queryInterface<IAAFTypeDefRename>(type, IID_IAAFTypeDefRename, "QueryInterface(IAAFTypeDefRename)");
+  ValuePointer base;
+  checkStatus(renameType->GetBaseValue(value, &base), "IAAFTypeDefRename::GetBaseValue");
+  return base;
+}
+
+// The name of the actual type of an indirect value.
+std::string actualTypeName(IAAFTypeDefIndirect* indirectType, IAAFPropertyValue* value) {
+  IAAFSmartPointer<IAAFTypeDef> actualType;
+  checkStatus(indirectType->GetActualType(value, &actualType), "IAAFTypeDefIndirect::GetActualType");
+  auto meta = queryInterface<IAAFMetaDefinition>(actualType.get(), IID_IAAFMetaDefinition,
+                                                 "QueryInterface(IAAFMetaDefinition) of an actual type");
+  return definitionName(meta.get(), "IAAFMetaDefinition::GetName of an actual type");
+}
+
+}  // namespace
+
+// A renamed value is dumped as its base value; an indirect value as
+// {"type": name of the actual type, "value": the actual value}. Both wrap
+// another value, and a value can nest them as deep as its bytes allow
+// (thousands of levels): they are unwrapped in a loop, so that the stack
+// does not grow with the nesting.
+JsonNode dumpValue(IAAFPropertyValue* value) {
+  ValuePointer unwrapped;
+  std::vector<std::string> actualTypeNames;  // outermost indirect value first
+  std::size_t valueSegments = 0;             // "/value" segments of the path so far
+  try {
+    for (;;) {
+      IAAFSmartPointer<IAAFTypeDef> type;
+      checkStatus(value->GetType(&type), "IAAFPropertyValue::GetType");
+      const eAAFTypeCategory_t category = categoryOf(type.get());
+      if (category == kAAFTypeCatRename) {
+        unwrapped = renamedValue(type.get(), value);
+      } else if (category == kAAFTypeCatIndirect) {
+        auto indirectType =
+            queryInterface<IAAFTypeDefIndirect>(type.get(), IID_IAAFTypeDefIndirect, "QueryInterface(IAAFTypeDefIndirect)");
+        actualTypeNames.push_back(actualTypeName(indirectType.get(), value));
+        ++valueSegments;
+        ValuePointer actual;
+        checkStatus(indirectType->GetActualValue(value, &actual), "IAAFTypeDefIndirect::GetActualValue");
+        unwrapped = std::move(actual);
+      } else {
+        JsonNode node = dumpUnwrapped(type.get(), category, value);
+        for (auto name = actualTypeNames.rbegin(); name != actualTypeNames.rend(); ++name) {
+          JsonNode indirect = JsonNode::object();
+          indirect.add("type", JsonNode::string(std::move(*name)));
+          indirect.add("value", std::move(node));
+          node = std::move(indirect);
+        }
+        return node;
+      }
+      value = unwrapped.get();
+    }
+  } catch (DumpError& error) {
+    for (std::size_t i = 0; i < valueSegments; ++i) error.prependPath("/value");
+    throw;
   }
 }
