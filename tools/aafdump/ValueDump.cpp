@@ -359,8 +359,8 @@ std::string actualTypeName(IAAFTypeDefIndirect* indirectType, IAAFPropertyValue*
 // does not grow with the nesting.
 JsonNode dumpValue(IAAFPropertyValue* value) {
   ValuePointer unwrapped;
-  std::vector<std::string> actualTypeNames;  // outermost indirect value first
-  std::size_t valueSegments = 0;             // "/value" segments of the path so far
+  // Outermost first; each indirect level adds "/value" to the path.
+  std::vector<std::string> actualTypeNames;
   try {
     for (;;) {
       IAAFSmartPointer<IAAFTypeDef> type;
@@ -369,10 +369,9 @@ JsonNode dumpValue(IAAFPropertyValue* value) {
       if (category == kAAFTypeCatRename) {
         unwrapped = renamedValue(type.get(), value);
       } else if (category == kAAFTypeCatIndirect) {
-        auto indirectType =
-            queryInterface<IAAFTypeDefIndirect>(type.get(), IID_IAAFTypeDefIndirect, "QueryInterface(IAAFTypeDefIndirect)");
+        auto indirectType = queryInterface<IAAFTypeDefIndirect>(type.get(), IID_IAAFTypeDefIndirect,
+                                                                "QueryInterface(IAAFTypeDefIndirect)");
         actualTypeNames.push_back(actualTypeName(indirectType.get(), value));
-        ++valueSegments;
         ValuePointer actual;
         checkStatus(indirectType->GetActualValue(value, &actual), "IAAFTypeDefIndirect::GetActualValue");
         unwrapped = std::move(actual);
@@ -389,7 +388,7 @@ JsonNode dumpValue(IAAFPropertyValue* value) {
       value = unwrapped.get();
     }
   } catch (DumpError& error) {
-    for (std::size_t i = 0; i < valueSegments; ++i) error.prependPath("/value");
+    for (std::size_t level = 0; level < actualTypeNames.size(); ++level) error.prependPath("/value");
     throw;
   }
 }
