@@ -6,7 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
-#include <regex>
+#include <optional>
 
 #include "DumpError.h"
 #include "SharedFiles.h"
@@ -24,6 +24,33 @@ const std::map<std::string, HRESULT> kExpectedStatuses = {
     {"cfb_not_aaf.aaf", AAFRESULT_NOT_AAF_FILE},
 };
 
+// The status that aafdump's one message names, when the text is exactly
+// that message: "aafdump: <action> failed with status 0x........ (NAME)",
+// optionally followed by " at <where>", then one newline. NAME is the
+// status's documented name, or "undocumented".
+std::optional<HRESULT> statusOfMessage(const std::string& text) {
+  const std::string prefix = "aafdump: ";
+  const std::string failed = " failed with status 0x";
+  if (text.compare(0, prefix.size(), prefix) != 0 || text.find('\n') != text.size() - 1) return std::nullopt;
+  const size_t failedAt = text.find(failed, prefix.size() + 1);
+  if (failedAt == std::string::npos) return std::nullopt;
+  const size_t digitsAt = failedAt + failed.size();
+  const std::string digits = text.substr(digitsAt, 8);
+  if (digits.size() != 8 || digits.find_first_not_of("0123456789ABCDEF") != std::string::npos) return std::nullopt;
+
+  const auto status = static_cast<HRESULT>(std::stoul(digits, nullptr, 16));
+  const char* name = aafStatusName(status);
+  const std::string named = std::string(" (") + (name ? name : "undocumented") + ")";
+  std::string rest = text.substr(digitsAt + digits.size());
+  if (rest.compare(0, named.size(), named) != 0) return std::nullopt;
+  rest.erase(0, named.size());
+  const std::string at = " at ";
+  const bool where = rest.size() > at.size() + 1 && rest.compare(0, at.size(), at) == 0 &&
+                     rest.find_first_of(" \t", at.size()) == std::string::npos;
+  if (rest != "\n" && !where) return std::nullopt;
+  return status;
+}
+
 // Runs aafdump on path and checks a clean refusal; returns the status its
 // message names.
 HRESULT expectCleanRefusal(const std::string& path) {
@@ -36,16 +63,14 @@ HRESULT expectCleanRefusal(const std::string& path) {
     EXPECT_EQ(run.err.find(report), std::string::npos) << run.err;
   }
 
-  static const std::regex kMessage(R"(^aafdump: .+ failed with status 0x([0-9A-F]{8}) \((.+)\)( at \S+)?\n$)");
-  std::smatch match;
-  if (!std::regex_match(run.err, match, kMessage)) {
+  const std::optional<HRESULT> status = statusOfMessage(run.err);
+  if (!status) {
     ADD_FAILURE() << "no status message on standard error:\n" << run.err;
     return AAFRESULT_SUCCESS;
   }
-  const auto status = static_cast<HRESULT>(std::stoul(match[1].str(), nullptr, 16));
-  EXPECT_TRUE(AAFRESULT_FAILED(status)) << run.err;
-  EXPECT_NE(aafStatusName(status), nullptr) << "undocumented status: " << run.err;
-  return status;
+  EXPECT_TRUE(AAFRESULT_FAILED(*status)) << run.err;
+  EXPECT_NE(aafStatusName(*status), nullptr) << "undocumented status: " << run.err;
+  return *status;
 }
 
 class BadFile : public testing::TestWithParam<SharedFileCase> {};

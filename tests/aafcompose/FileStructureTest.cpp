@@ -38,7 +38,7 @@ ByteString slice(const ByteString& b, std::size_t from, std::size_t size) {
 // checks need. Failures are reported through gtest with the storage path.
 class StorageWalk {
  public:
-  explicit StorageWalk(const StoredEntry& root) : root_(root) {
+  explicit StorageWalk(const StoredEntry& root) {
     const StoredEntry* table = root.child("referenced properties");
     if (table) pathCount_ = u16At(table->bytes, 1);
   }
@@ -148,7 +148,6 @@ class StorageWalk {
     }
   }
 
-  const StoredEntry& root_;
   std::uint16_t pathCount_ = 0;
   std::vector<Object> objects_;
 };

@@ -5,9 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <map>
-#include <regex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,28 +45,67 @@ std::vector<std::pair<std::string, ExtractionSettings>> everySetting() {
   return {{"no filter", noFilter}, {"extract all", extractAll}, {"type Graphic", type}, {"track TWO", track}};
 }
 
+// The text between the first `open` tag of the line and the line's last
+// "</", when the line holds both in that order.
+std::optional<std::string> textAfterTag(const std::string& line, const std::string& open) {
+  const size_t tag = line.find(open);
+  if (tag == std::string::npos) return std::nullopt;
+  const size_t start = tag + open.size();
+  const size_t end = line.rfind("</");
+  if (end == std::string::npos || end < start) return std::nullopt;
+  return line.substr(start, end - start);
+}
+
+// The quoted value of the line's `<id type="ID" value="..."/>` element.
+std::optional<std::string> idValue(const std::string& line) {
+  const std::string open = R"(<id type="ID" value=")";
+  const size_t tag = line.find(open);
+  if (tag == std::string::npos) return std::nullopt;
+  const size_t start = tag + open.size();
+  const size_t quote = line.find('"', start);
+  if (quote == std::string::npos || line.compare(quote, 3, "\"/>") != 0) return std::nullopt;
+  return line.substr(start, quote - start);
+}
+
+// The family of a timecode element, "25" of `<starttime_25>`, for the start
+// time and position elements.
+std::optional<std::string> timecodeFamily(const std::string& line) {
+  for (const std::string open : {"<starttime_", "<position_"}) {
+    const size_t tag = line.find(open);
+    if (tag == std::string::npos) continue;
+    const size_t start = tag + open.size();
+    size_t end = start;
+    while (end < line.size() && (std::isalnum(static_cast<unsigned char>(line[end])) || line[end] == '_')) ++end;
+    if (end > start && end < line.size() && line[end] == '>') return line.substr(start, end - start);
+  }
+  return std::nullopt;
+}
+
+// What one line of a document adds to the summary below.
+std::string summaryOfLine(const std::string& line) {
+  for (const std::string name : {"editrate", "starttime", "physicaltracknumber", "physicaltrackname"}) {
+    if (const auto text = textAfterTag(line, "<" + name + ">")) {
+      return (name == "physicaltracknumber" ? " | " : " ") + *text;
+    }
+  }
+  if (line.find("<enhancementclip>") != std::string::npos) return ", clip";
+  if (line.find("<enhancementlocator>") != std::string::npos) return ", locator";
+  if (const auto id = idValue(line)) return " " + *id;
+  for (const std::string name : {"starttime", "endtime", "position"}) {
+    if (const auto frames = textAfterTag(line, "<" + name + "_frames>")) return " " + *frames;
+  }
+  if (const auto family = timecodeFamily(line)) return " " + *family;
+  return "";
+}
+
 // What a document says about the metadata: the edit rate and start time,
 // then per META_Track its number and name and, for each element, its kind,
 // its "_META_ID", its frames and the families of its timecodes.
 std::string summaryOf(const std::string& document) {
-  static const std::regex value(R"(<(editrate|starttime|physicaltracknumber|physicaltrackname)>(.*)</)");
-  static const std::regex element(R"(<enhancement(clip|locator)>)");
-  static const std::regex id(R"re(<id type="ID" value="([^"]*)"/>)re");
-  static const std::regex frames(R"(<(?:starttime|endtime|position)_frames>(.*)</)");
-  static const std::regex family(R"(<(?:starttime|position)_(\w+)>)");
   std::string summary;
   size_t start = 0;
   for (size_t end; (end = document.find('\n', start)) != std::string::npos; start = end + 1) {
-    const std::string line = document.substr(start, end - start);
-    std::smatch match;
-    if (std::regex_search(line, match, value)) {
-      summary += (match[1] == "physicaltracknumber" ? " | " : " ") + match[2].str();
-    } else if (std::regex_search(line, match, element)) {
-      summary += (match[1] == "clip" ? ", clip" : ", locator");
-    } else if (std::regex_search(line, match, id) || std::regex_search(line, match, frames) ||
-               std::regex_search(line, match, family)) {
-      summary += " " + match[1].str();
-    }
+    summary += summaryOfLine(document.substr(start, end - start));
   }
   return summary;
 }

@@ -44,7 +44,7 @@ TEST(CommandLine, QuotesOnlyWhatNeedsIt) {
 
 TEST(CommandLine, JoinedArgumentsSplitBackOneForOne) {
   const char* arguments[] = {"plain", "two words", "say \"hi\"", "", "back\\slash\\", "tab\there",
-                             "q\\\"", "Gr\xC3\xBC\xC3\x9F" "e", "--option=\"a b\""};
+                             "q\\\"", "Große", "--option=\"a b\""};
   const int count = sizeof arguments / sizeof *arguments;
   EXPECT_EQ(splitCommandLine(joinArguments(arguments, count)), Args(arguments, arguments + count));
   EXPECT_EQ(joinArguments(arguments, 0), "");

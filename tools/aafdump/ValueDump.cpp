@@ -106,13 +106,6 @@ void dumpWeakReference(IAAFTypeDef* type, IAAFPropertyValue* value, JsonWriter& 
   out.string(weakReferenceText(type, value));
 }
 
-void dumpRename(IAAFTypeDef* type, IAAFPropertyValue* value, JsonWriter& out) {
-  auto renameType = queryInterface<IAAFTypeDefRename>(type, IID_IAAFTypeDefRename, "QueryInterface(IAAFTypeDefRename)");
-  ValuePointer base;
-  checkStatus(renameType->GetBaseValue(value, &base), "IAAFTypeDefRename::GetBaseValue");
-  dumpValue(base.get(), out);
-}
-
 void dumpEnum(IAAFTypeDef* type, IAAFPropertyValue* value, JsonWriter& out) {
   auto enumType = queryInterface<IAAFTypeDefEnum>(type, IID_IAAFTypeDefEnum, "QueryInterface(IAAFTypeDefEnum)");
   aafInt64 number = 0;
@@ -354,27 +347,6 @@ void dumpString(IAAFTypeDef* type, IAAFPropertyValue* value, JsonWriter& out) {
   out.string(utf16ToUtf8(units.data(), units.size()));
 }
 
-// {"type": name of the actual type, "value": the actual value}
-void dumpIndirect(IAAFTypeDef* type, IAAFPropertyValue* value, JsonWriter& out) {
-  auto indirectType =
-      queryInterface<IAAFTypeDefIndirect>(type, IID_IAAFTypeDefIndirect, "QueryInterface(IAAFTypeDefIndirect)");
-  IAAFSmartPointer<IAAFTypeDef> actualType;
-  checkStatus(indirectType->GetActualType(value, &actualType), "IAAFTypeDefIndirect::GetActualType");
-  auto meta = queryInterface<IAAFMetaDefinition>(actualType.get(), IID_IAAFMetaDefinition,
-                                                 "QueryInterface(IAAFMetaDefinition) of an actual type");
-  const std::string typeName = definitionName(meta.get(), "IAAFMetaDefinition::GetName of an actual type");
-  out.beginObject();
-  out.key("type");
-  out.string(typeName);
-  out.key("value");
-  dumpAt("/value", [&] {
-    ValuePointer actual;
-    checkStatus(indirectType->GetActualValue(value, &actual), "IAAFTypeDefIndirect::GetActualValue");
-    dumpValue(actual.get(), out);
-  });
-  out.endObject();
-}
-
 // {"opaque_type": AUID text, "size": bytes after the 17-byte head}
 void dumpOpaque(IAAFTypeDef* type, IAAFPropertyValue* value, JsonWriter& out) {
   auto opaqueType = queryInterface<IAAFTypeDefOpaque>(type, IID_IAAFTypeDefOpaque, "QueryInterface(IAAFTypeDefOpaque)");
@@ -392,30 +364,84 @@ void dumpOpaque(IAAFTypeDef* type, IAAFPropertyValue* value, JsonWriter& out) {
   out.endObject();
 }
 
-}  // namespace
-
-void dumpValue(IAAFPropertyValue* value, JsonWriter& out) {
-  IAAFSmartPointer<IAAFTypeDef> type;
-  checkStatus(value->GetType(&type), "IAAFPropertyValue::GetType");
-  const eAAFTypeCategory_t category = categoryOf(type.get());
+// A value whose type neither renames nor wraps another, by its category.
+void dumpUnwrapped(IAAFTypeDef* type, eAAFTypeCategory_t category, IAAFPropertyValue* value, JsonWriter& out) {
   switch (category) {
-    case kAAFTypeCatInt: return dumpInteger(type.get(), value, out);
-    case kAAFTypeCatCharacter: return dumpCharacter(type.get(), value, out);
-    case kAAFTypeCatStrongObjRef: return dumpStrongReference(type.get(), value, out);
-    case kAAFTypeCatWeakObjRef: return dumpWeakReference(type.get(), value, out);
-    case kAAFTypeCatRename: return dumpRename(type.get(), value, out);
-    case kAAFTypeCatEnum: return dumpEnum(type.get(), value, out);
-    case kAAFTypeCatFixedArray: return dumpFixedArray(type.get(), value, out);
-    case kAAFTypeCatVariableArray: return dumpVariableArray(type.get(), value, out);
-    case kAAFTypeCatSet: return dumpSet(type.get(), value, out);
-    case kAAFTypeCatRecord: return dumpRecord(type.get(), value, out);
-    case kAAFTypeCatStream: return dumpStream(type.get(), value, out);
-    case kAAFTypeCatString: return dumpString(type.get(), value, out);
-    case kAAFTypeCatExtEnum: return dumpExtEnum(type.get(), value, out);
-    case kAAFTypeCatIndirect: return dumpIndirect(type.get(), value, out);
-    case kAAFTypeCatOpaque: return dumpOpaque(type.get(), value, out);
+    case kAAFTypeCatInt: return dumpInteger(type, value, out);
+    case kAAFTypeCatCharacter: return dumpCharacter(type, value, out);
+    case kAAFTypeCatStrongObjRef: return dumpStrongReference(type, value, out);
+    case kAAFTypeCatWeakObjRef: return dumpWeakReference(type, value, out);
+    case kAAFTypeCatEnum: return dumpEnum(type, value, out);
+    case kAAFTypeCatFixedArray: return dumpFixedArray(type, value, out);
+    case kAAFTypeCatVariableArray: return dumpVariableArray(type, value, out);
+    case kAAFTypeCatSet: return dumpSet(type, value, out);
+    case kAAFTypeCatRecord: return dumpRecord(type, value, out);
+    case kAAFTypeCatStream: return dumpStream(type, value, out);
+    case kAAFTypeCatString: return dumpString(type, value, out);
+    case kAAFTypeCatExtEnum: return dumpExtEnum(type, value, out);
+    case kAAFTypeCatOpaque: return dumpOpaque(type, value, out);
     default:
       throw DumpError(AAFRESULT_BAD_TYPE_CATEGORY,
                       "dumping a value of type category " + std::to_string(category));
+  }
+}
+
+// The value a renamed type's value stands for.
+ValuePointer renamedValue(IAAFTypeDef* type, IAAFPropertyValue* value) {
+  auto renameType = queryInterface<IAAFTypeDefRename>(type, IID_IAAFTypeDefRename, "QueryInterface(IAAFTypeDefRename)");
+  ValuePointer base;
+  checkStatus(renameType->GetBaseValue(value, &base), "IAAFTypeDefRename::GetBaseValue");
+  return base;
+}
+
+// The name of the actual type of an indirect value.
+std::string actualTypeName(IAAFTypeDefIndirect* indirectType, IAAFPropertyValue* value) {
+  IAAFSmartPointer<IAAFTypeDef> actualType;
+  checkStatus(indirectType->GetActualType(value, &actualType), "IAAFTypeDefIndirect::GetActualType");
+  auto meta = queryInterface<IAAFMetaDefinition>(actualType.get(), IID_IAAFMetaDefinition,
+                                                 "QueryInterface(IAAFMetaDefinition) of an actual type");
+  return definitionName(meta.get(), "IAAFMetaDefinition::GetName of an actual type");
+}
+
+}  // namespace
+
+// A renamed value is dumped as its base value; an indirect value as
+// {"type": name of the actual type, "value": the actual value}. Both wrap
+// another value, and a value can nest them as deep as its bytes allow
+// (thousands of levels): they are unwrapped in a loop, so that the stack
+// does not grow with the nesting.
+void dumpValue(IAAFPropertyValue* value, JsonWriter& out) {
+  ValuePointer unwrapped;
+  // Each indirect level opened adds "/value" to the path of a failure.
+  std::size_t indirectLevels = 0;
+  try {
+    for (;;) {
+      IAAFSmartPointer<IAAFTypeDef> type;
+      checkStatus(value->GetType(&type), "IAAFPropertyValue::GetType");
+      const eAAFTypeCategory_t category = categoryOf(type.get());
+      if (category == kAAFTypeCatRename) {
+        unwrapped = renamedValue(type.get(), value);
+      } else if (category == kAAFTypeCatIndirect) {
+        auto indirectType = queryInterface<IAAFTypeDefIndirect>(type.get(), IID_IAAFTypeDefIndirect,
+                                                                "QueryInterface(IAAFTypeDefIndirect)");
+        const std::string typeName = actualTypeName(indirectType.get(), value);
+        out.beginObject();
+        out.key("type");
+        out.string(typeName);
+        out.key("value");
+        ++indirectLevels;
+        ValuePointer actual;
+        checkStatus(indirectType->GetActualValue(value, &actual), "IAAFTypeDefIndirect::GetActualValue");
+        unwrapped = std::move(actual);
+      } else {
+        dumpUnwrapped(type.get(), category, value, out);
+        for (std::size_t level = 0; level < indirectLevels; ++level) out.endObject();
+        return;
+      }
+      value = unwrapped.get();
+    }
+  } catch (DumpError& error) {
+    for (std::size_t level = 0; level < indirectLevels; ++level) error.prependPath("/value");
+    throw;
   }
 }
