@@ -148,23 +148,19 @@ class StructureReader {
     const bool noMiniFat = firstMiniFatSector_ == kEndOfChain || firstMiniFatSector_ == kFreeSector;
     if (miniFatSectorCount_ == 0 && noMiniFat) return true;
     std::vector<std::uint32_t> sectors;
-    std::uint64_t length = 0;
-    return followChain(layout_.fat, claims_, firstMiniFatSector_, length,
-                       [&](std::uint32_t s, std::uint64_t) {
-                         sectors.push_back(s);
-                         return true;
-                       }) &&
-           length >= miniFatSectorCount_ && appendSectorEntries(sectors, layout_.miniFat);
+    return claimChain(firstMiniFatSector_, sectors) && sectors.size() >= miniFatSectorCount_ &&
+           appendSectorEntries(sectors, layout_.miniFat);
   }
 
-  bool readDirectoryChain() {
+  bool readDirectoryChain() { return claimChain(firstDirectorySector_, directorySectors_) && !directorySectors_.empty(); }
+
+  // Claims the FAT chain from `start`, appending its sectors to `sectors`.
+  bool claimChain(std::uint32_t start, std::vector<std::uint32_t>& sectors) {
     std::uint64_t length = 0;
-    return followChain(layout_.fat, claims_, firstDirectorySector_, length,
-                       [&](std::uint32_t s, std::uint64_t) {
-                         directorySectors_.push_back(s);
-                         return true;
-                       }) &&
-           length > 0;
+    return followChain(layout_.fat, claims_, start, length, [&](std::uint32_t s, std::uint64_t) {
+      sectors.push_back(s);
+      return true;
+    });
   }
 
   // Calls visit(entry number, entry bytes) for every entry of the directory
@@ -214,10 +210,15 @@ class StructureReader {
     miniClaims_ = SectorClaims(std::min<std::uint64_t>(unitsFor(size, kMiniSectorSize), layout_.miniFat.size()));
     miniStreamSize_ = size;
     if (size == 0) return true;
+    return checkSectorChain(start, size, [&](std::uint32_t s) { layout_.miniStreamSectors.push_back(s); });
+  }
+
+  // A chain of whole sectors through the FAT, as checkDataChain.
+  template <typename Visit>
+  bool checkSectorChain(std::uint32_t start, std::uint64_t size, Visit visit) {
     return checkDataChain(
         layout_.fat, claims_, start, size, sectorSize(), fileSize_,
-        [&](std::uint32_t s) { return layout_.sectorOffset(s); },
-        [&](std::uint32_t s) { layout_.miniStreamSectors.push_back(s); });
+        [&](std::uint32_t s) { return layout_.sectorOffset(s); }, visit);
   }
 
   bool checkStream(std::uint32_t start, std::uint64_t size) {
@@ -227,9 +228,7 @@ class StructureReader {
           layout_.miniFat, miniClaims_, start, size, kMiniSectorSize, miniStreamSize_,
           [](std::uint32_t m) { return std::uint64_t(m) * kMiniSectorSize; }, [](std::uint32_t) {});
     }
-    return checkDataChain(
-        layout_.fat, claims_, start, size, sectorSize(), fileSize_,
-        [&](std::uint32_t s) { return layout_.sectorOffset(s); }, [](std::uint32_t) {});
+    return checkSectorChain(start, size, [](std::uint32_t) {});
   }
 
   // First pass over the directory: the links and kind of every entry.
@@ -262,6 +261,7 @@ class StructureReader {
     reached[0] = true;
     std::vector<std::uint32_t> siblings;
     std::vector<std::uint32_t> children;
+    std::size_t slotCount = 0;
     while (!storages.empty()) {
       const PendingStorage storage = storages.back();
       storages.pop_back();
@@ -284,9 +284,9 @@ class StructureReader {
         siblings.push_back(e.left);
         siblings.push_back(e.right);
       }
-      const auto first = static_cast<std::uint32_t>(slotCount_);
+      const auto first = static_cast<std::uint32_t>(slotCount);
       directory_.addChildSlots(storage.storage, static_cast<std::uint32_t>(children.size()));
-      slotCount_ += children.size();
+      slotCount += children.size();
       for (std::size_t k = 0; k < children.size(); ++k) {
         const std::uint32_t index = children[k];
         slots_[index] = first + static_cast<std::uint32_t>(k);
@@ -360,7 +360,6 @@ class StructureReader {
   std::vector<std::uint32_t> directorySectors_;
   std::vector<Links> links_;
   std::vector<std::uint32_t> slots_;  // of each entry reached, in the directory
-  std::size_t slotCount_ = 0;
   std::size_t storageEntries_ = 0;
   std::size_t nameUnits_ = 0;
   SectorClaims claims_{0};

@@ -63,12 +63,10 @@ std::optional<WideText> trackNameOf(IAAFObject* taggedValue, IAAFDictionary* dic
 }  // namespace
 
 std::optional<WideText> readTrackNameValue(IAAFProperty* value, IAAFDictionary* dictionary, int indent) {
-  WalkMode = kWalkTaggedValue;
-  ValueBuffer.clear();
   ScratchDocument scratch;
-  renderProperty(value, dictionary, indent, scratch.file());
+  WideText text = taggedValueText(value, dictionary, indent, scratch.file());
   if (scratch.written()) return std::nullopt;
-  return WideText(ValueBuffer.text());
+  return text;
 }
 
 std::optional<WideText> readAttributeListTrackName(IAAFProperty* list, IAAFDictionary* dictionary, int indent,
