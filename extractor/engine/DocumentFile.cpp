@@ -25,18 +25,19 @@ std::string reasonOf(int error) { return error != 0 ? std::strerror(error) : "wr
 
 }  // namespace
 
-FILE* createDocument(const WideText& xmlPath, const WideText& aafPath, const char* logPath,
-                     DocumentCreation& creation) {
+FILE* createDocument(const WideText& xmlPath, const FilesRead& filesRead, DocumentCreation& creation) {
   creation = DocumentCreation::cannotOpen;
   // Write only: a FIFO opened for reading too would never report that its
   // reader went away. Not emptied on open: the file is first compared.
   int descriptor = open(utf8Path(xmlPath).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
   if (descriptor < 0) return nullptr;
   const std::optional<FileIdentity> document = identityOfDescriptor(descriptor);
-  if (sameFile(document, identityOfPath(utf8Path(aafPath).c_str()))) {
+  if (sameFile(document, identityOfPath(utf8Path(filesRead.aafPath).c_str()))) {
     creation = DocumentCreation::isTheInput;
-  } else if (sameFile(document, identityOfPath(logPath))) {
+  } else if (sameFile(document, identityOfPath(filesRead.logPath))) {
     creation = DocumentCreation::isTheLog;
+  } else if (sameFile(document, identityOfPath(filesRead.dtdPath.c_str()))) {
+    creation = DocumentCreation::isTheDtd;
   } else if (emptyRegularFile(descriptor)) {
     if (FILE* xml = fdopen(descriptor, "wb")) {
       creation = DocumentCreation::created;

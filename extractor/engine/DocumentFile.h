@@ -1,6 +1,7 @@
 // Creating and finishing the XML document's file. The document is never
-// created over the AAF file being read or over the log: the file at its path
-// is compared with both before anything in it changes.
+// created over the AAF file being read, the log or the DTD that its DOCTYPE
+// copies: the file at its path is compared with each before anything in it
+// changes.
 #pragma once
 
 #include <cstdio>
@@ -8,14 +9,19 @@
 
 #include "TextUtils.h"
 
-enum class DocumentCreation { created, cannotOpen, isTheInput, isTheLog };
+enum class DocumentCreation { created, cannotOpen, isTheInput, isTheLog, isTheDtd };
+
+// The files that the document must not be: the input, the log and the DTD.
+struct FilesRead {
+  const WideText& aafPath;
+  const char* logPath;
+  const std::string& dtdPath;
+};
 
 // Opens xmlPath for writing (created when missing), empties it and returns
 // its stream; null, with the reason in creation, when it cannot be opened or
-// when it is the file at aafPath or at logPath, which are then left as they
-// were.
-FILE* createDocument(const WideText& xmlPath, const WideText& aafPath, const char* logPath,
-                     DocumentCreation& creation);
+// when it is one of the files read, which is then left as it was.
+FILE* createDocument(const WideText& xmlPath, const FilesRead& filesRead, DocumentCreation& creation);
 
 // True when the log at logPath is the file at aafPath or at xmlPath (as far
 // as they exist): the log must not be written then.

@@ -36,13 +36,17 @@ bool readTextLine(FILE* file, std::string& line) {
 }
 
 FILE* openDtd() {
-  char directory[kMaxCurrentDirectory];
-  if (!currentDirectory(directory, sizeof directory)) return nullptr;
-  std::string path = std::string(directory) + "/dtd/" + kTimelineDtdFileName;
-  return std::fopen(path.c_str(), "rb");
+  const std::string path = timelineDtdPath();
+  return path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
 }
 
 }  // namespace
+
+std::string timelineDtdPath() {
+  char directory[kMaxCurrentDirectory];
+  if (!currentDirectory(directory, sizeof directory)) return std::string();
+  return std::string(directory) + "/dtd/" + kTimelineDtdFileName;
+}
 
 void writeByteOrderMark(FILE* xml) { writeWide(xml, kByteOrderMark.units); }
 

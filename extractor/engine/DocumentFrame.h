@@ -4,8 +4,14 @@
 
 #include <cstdio>
 
+#include <string>
+
 // The DTD's file name, read from the "dtd" folder of the current directory.
 extern const char kTimelineDtdFileName[];
+
+// <current directory>/dtd/tavro_1_0.dtd; empty when the current directory
+// cannot be determined.
+std::string timelineDtdPath();
 
 // The bytes FF FE.
 void writeByteOrderMark(FILE* xml);

@@ -37,6 +37,8 @@ void logCreationFailure(DocumentCreation creation, const WideText& xmlPath) {
     logWithPath("The XML file ", xmlPath, " is the AAF file being read; it was left as it is...\nReturning...");
   } else if (creation == DocumentCreation::isTheLog) {
     logWithPath("The XML file ", xmlPath, " is the log file; it was left as it is...\nReturning...");
+  } else if (creation == DocumentCreation::isTheDtd) {
+    logWithPath("The XML file ", xmlPath, " is the DTD file; it was left as it is...\nReturning...");
   } else {
     logWithPath("The XML file ", xmlPath, " could not be opened for write...\nReturning...");
   }
@@ -104,7 +106,8 @@ bool AAFMetaXMLExtractor::extractToXML(unsigned short* xmlOutPath, unsigned shor
 
   logWithPath("Creating the XML file ", xmlPath, " for write...");
   DocumentCreation creation;
-  FILE* xml = createDocument(xmlPath, aafPath, gCurrentContext.getLog(), creation);
+  const std::string dtdPath = timelineDtdPath();
+  FILE* xml = createDocument(xmlPath, FilesRead{aafPath, gCurrentContext.getLog(), dtdPath}, creation);
   if (!xml) {
     logCreationFailure(creation, xmlPath);
     file->Close();

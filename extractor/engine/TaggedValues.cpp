@@ -7,6 +7,7 @@
 #include "AttributeMap.h"
 #include "ExtractionState.h"
 #include "PropertyAccess.h"
+#include "SetAsideRendering.h"
 #include "Status.h"
 #include "TextUtils.h"
 #include "TrackNameReading.h"
@@ -43,9 +44,15 @@ bool isAttributeMapName(const unsigned short* name) {
   return false;
 }
 
-// The working entry takes the escaped form of the value just rendered.
-void takeEscapedValue(AttributeEntry& entry) {
-  escapeIntoValueBuffer(ValueBuffer.text());
+// Renders a tagged value's "Value" that is kept, with the document set
+// aside, and gives the working entry its escaped form, which ValueBuffer
+// holds too. A value that the renderer writes at once (an AUID, a record, a
+// timestamp...) is the text it wrote; any other is the text it left in
+// ValueBuffer.
+void takeEscapedValue(AttributeEntry& entry, IAAFProperty* value, IAAFDictionary* dictionary, int indent) {
+  const SetAsideValue rendered = renderWithDocumentAside(value, dictionary, indent);
+  const WideText& text = rendered.writtenAtOnce.empty() ? rendered.bufferText : rendered.writtenAtOnce;
+  escapeIntoValueBuffer(text.c_str());
   entry.value = ValueBuffer.text();
 }
 
@@ -88,8 +95,7 @@ HRESULT collectTaggedValue(IAAFSmartPointer<IAAFObject> object, IAAFDictionary* 
       core = isAttributeMapName(name);
       entry.name = name;
     } else if (isProperty(propertyName, "Value")) {
-      renderProperty(property, dictionary, indent + 1, file);
-      takeEscapedValue(entry);
+      takeEscapedValue(entry, property, dictionary, indent + 1);
       (core ? CoreAttributeList : CustomAttributeList).push_back(std::move(entry));
       entry = AttributeEntry();
       core = false;
@@ -126,8 +132,7 @@ HRESULT collectNestedTaggedValues(IAAFSmartPointer<IAAFObject> object, IAAFDicti
         readTrackNameValue(property, dictionary, indent + 1);
         return true;
       }
-      renderProperty(property, dictionary, indent + 1, file);
-      takeEscapedValue(entry);
+      takeEscapedValue(entry, property, dictionary, indent + 1);
       CustomAttributeList.push_back(std::move(entry));
       entry = AttributeEntry();
       named = false;

@@ -1,8 +1,9 @@
 // The tagged-value collectors. The property-value renderer hands them each
 // TaggedValue object of a tagged-value array; they read its "Name" and
-// "Value" through the renderer (WalkMode tagged value, so nothing reaches the
-// document) and append the pairs they keep to CoreAttributeList or
-// CustomAttributeList.
+// "Value" through the renderer in WalkMode tagged value, the "Value" with the
+// document set aside (what the renderer writes at once is the value's text,
+// never part of the document), and append the pairs they keep to
+// CoreAttributeList or CustomAttributeList.
 #pragma once
 
 #include <cstdio>

@@ -1,47 +1,17 @@
 #include "TrackNameReading.h"
 
-#include <cstdlib>
-
 #include "ExtractionState.h"
 #include "PropertyAccess.h"
 #include "PropertyRenderer.h"
+#include "SetAsideRendering.h"
 
 namespace {
-
-// A stream in memory that stands in for the document while a value is
-// rendered where the document must not see it; it tells whether the
-// rendering wrote anything.
-class ScratchDocument {
- public:
-  ScratchDocument() : file_(open_memstream(&bytes_, &size_)) {
-    if (!file_) throw AAFRESULT_NOMEMORY;
-  }
-  ScratchDocument(const ScratchDocument&) = delete;
-  ScratchDocument& operator=(const ScratchDocument&) = delete;
-  ~ScratchDocument() {
-    std::fclose(file_);
-    std::free(bytes_);
-  }
-
-  FILE* file() const { return file_; }
-  bool written() {
-    std::fflush(file_);
-    return size_ > 0;
-  }
-
- private:
-  char* bytes_ = nullptr;
-  size_t size_ = 0;
-  FILE* file_;
-};
 
 // Renders a tagged value's "Name" or "Value" in tagged-value mode, which
 // keeps its text out of the document, and gives the text it left.
 WideText taggedValueText(IAAFProperty* property, IAAFDictionary* dictionary, int indent, FILE* file) {
   WalkMode = kWalkTaggedValue;
-  ValueBuffer.clear();
-  renderProperty(property, dictionary, indent, file);
-  return WideText(ValueBuffer.text());
+  return renderValueText(property, dictionary, indent, file);
 }
 
 // The value of the tagged value when it is named "_TRACK_NAME"; its "Name"
@@ -63,10 +33,10 @@ std::optional<WideText> trackNameOf(IAAFObject* taggedValue, IAAFDictionary* dic
 }  // namespace
 
 std::optional<WideText> readTrackNameValue(IAAFProperty* value, IAAFDictionary* dictionary, int indent) {
-  ScratchDocument scratch;
-  WideText text = taggedValueText(value, dictionary, indent, scratch.file());
-  if (scratch.written()) return std::nullopt;
-  return text;
+  WalkMode = kWalkTaggedValue;
+  SetAsideValue rendered = renderWithDocumentAside(value, dictionary, indent);
+  if (!rendered.writtenAtOnce.empty()) return std::nullopt;
+  return rendered.bufferText;
 }
 
 std::optional<WideText> readAttributeListTrackName(IAAFProperty* list, IAAFDictionary* dictionary, int indent,

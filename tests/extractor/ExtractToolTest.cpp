@@ -155,6 +155,28 @@ TEST(ExtractTool, LogThatIsTheInputOrTheOutputStopsTheRunUnwritten) {
   EXPECT_EQ(readBytes(input), inputBytes);
 }
 
+// Run from a folder holding dtd/tavro_1_0.dtd, an output that names that
+// DTD, by its relative or its whole path, is refused and the DTD kept.
+TEST(ExtractTool, OutputThatIsTheDtdIsRefusedAndTheDtdKept) {
+  REQUIRE_SHARED_FILE("aaf-corpus/empty.aaf");
+  TempFolder folder;
+  const std::string input = folder.file("in.aaf");
+  writeBytes(input, readBytes(sharedFile("aaf-corpus/empty.aaf")));
+  makeFolder(folder.file("dtd"));
+  const std::string dtd = folder.file("dtd/tavro_1_0.dtd");
+  const std::string dtdBytes = readBytes(LUMASET_DTD_FILE);
+  writeBytes(dtd, dtdBytes);
+  CurrentDirectoryScope inFolder(folder.path());
+  for (const std::string& out : {std::string("dtd/tavro_1_0.dtd"), dtd}) {
+    ToolRun run = runTool("--all " + quoted(input) + " " + quoted(out));
+    EXPECT_EQ(run.exitCode, 1) << out;
+    EXPECT_NE(errorLine(run).find("The XML file " + out + " is the DTD file; it was left as it is... Returning..."),
+              std::string::npos)
+        << run.errors;
+    EXPECT_EQ(readBytes(dtd), dtdBytes) << out;
+  }
+}
+
 TEST(ExtractTool, LogThatCannotBeWrittenIsReportedOnceAndTheExtractionStands) {
   REQUIRE_SHARED_FILE("aaf-corpus/empty.aaf");
   TempFolder folder;
