@@ -10,7 +10,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 namespace {
@@ -40,11 +39,6 @@ void countRead() {
   if (readsMade == std::atol(setting("READ_ACTION_AFTER").c_str())) changeFile();
 }
 
-template <class Read>
-Read nextDefinition(const char* name) {
-  return reinterpret_cast<Read>(::dlsym(RTLD_NEXT, name));
-}
-
 __attribute__((destructor)) void writeCount() {
   const std::string countFile = setting("READ_ACTION_COUNT_FILE");
   if (countFile.empty()) return;
@@ -56,17 +50,11 @@ __attribute__((destructor)) void writeCount() {
 
 }  // namespace
 
+// The reader's positioned reads (pread: off_t is 64 bits here, and no
+// pread64 is called).
 extern "C" ssize_t pread(int fd, void* buffer, size_t count, off_t offset) {
   using Read = ssize_t (*)(int, void*, size_t, off_t);
-  static const Read next = nextDefinition<Read>("pread");
-  const ssize_t got = next(fd, buffer, count, offset);
-  countRead();
-  return got;
-}
-
-extern "C" ssize_t pread64(int fd, void* buffer, size_t count, off64_t offset) {
-  using Read = ssize_t (*)(int, void*, size_t, off64_t);
-  static const Read next = nextDefinition<Read>("pread64");
+  static const auto next = reinterpret_cast<Read>(::dlsym(RTLD_NEXT, "pread"));
   const ssize_t got = next(fd, buffer, count, offset);
   countRead();
   return got;
