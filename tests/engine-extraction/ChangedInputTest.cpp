@@ -74,8 +74,8 @@ TEST(ChangedInput, TheDocumentComesFromTheFileTheExtractionOpened) {
     bool mayFail;
   } cases[] = {{"remove", false}, {"truncate", true}, {"replace", false}};
   for (const auto& c : cases) {
-    for (long part = 1; part <= kPointsOfChange; ++part) {
-      const long after = std::max(1L, reads * part / kPointsOfChange);
+    for (long point = 1; point <= kPointsOfChange; ++point) {
+      const long after = std::max(1L, reads * point / kPointsOfChange);
       SCOPED_TRACE(std::string(c.action) + " after " + std::to_string(after) + " of " + std::to_string(reads) +
                    " reads");
       restoreFiles();
