@@ -33,10 +33,8 @@ aafUInt32 countProperties(IAAFObject* object) {
 // clip's SourceID; 0 (which chooses no master mob) when there is none.
 int32_t masterMobIndex(const EnhancementWalk& clip) {
   if (!clip.sourceIdText) return 0;
-  for (size_t i = 0; i < MasterMobIdList.size(); ++i) {
-    if (MasterMobIdList[i] == *clip.sourceIdText) return static_cast<int32_t>(i + 1);
-  }
-  return 0;
+  const std::vector<int32_t>& positions = masterMobPositionsOf(*clip.sourceIdText);
+  return positions.empty() ? 0 : positions.front();
 }
 
 void queryMasterMob(const WalkCall& call, const EnhancementWalk& clip, const char* keyword) {

@@ -30,10 +30,9 @@ int compareSetting(const char* setting, const unsigned short* value, bool ignore
 // source text or one that names no master mob.
 void collectMasterMobAttributes(const std::optional<std::string>& sourceText, int indent, FILE* file) {
   if (!sourceText) return;
-  for (size_t i = 0; i < MasterMobIdList.size(); ++i) {
-    if (MasterMobIdList[i] != *sourceText) continue;
+  for (int32_t position : masterMobPositionsOf(*sourceText)) {
     FilterCollecting = true;
-    throwIfFailed(runMasterMobCommand(static_cast<int32_t>(i + 1), "DumpMasterMobAttributes", indent + 1, file));
+    throwIfFailed(runMasterMobCommand(position, "DumpMasterMobAttributes", indent + 1, file));
   }
 }
 

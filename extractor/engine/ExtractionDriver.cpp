@@ -117,7 +117,6 @@ bool AAFMetaXMLExtractor::extractToXML(unsigned short* xmlOutPath, unsigned shor
   writeByteOrderMark(xml);
 
   try {
-    SavedAafPath = aafPath;
     IAAFSmartPointer<IAAFHeader> header;
     throwIfFailed(file->GetHeader(&header));
     IAAFSmartPointer<IAAFDictionary> dictionary;

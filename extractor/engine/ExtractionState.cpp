@@ -10,12 +10,12 @@ TimecodeFields StartTimecode = {0, 0, 0, 0};
 TimecodeEntry TimecodeTable[kTimecodeTableSize];
 int32_t TimecodeCount = 0;
 std::optional<std::string> CurrentMobClass;
-std::optional<WideText> SavedAafPath;
 std::vector<AttributeEntry> CustomAttributeList;
 AttributeCount CustomAttributeCount(CustomAttributeList);
 std::vector<AttributeEntry> CoreAttributeList;
 AttributeCount CoreAttributeCount(CoreAttributeList);
 std::vector<std::string> MasterMobIdList;
+MasterMobCatalog ListedMasterMobs;
 bool IsMetaSegment = false;
 bool InCollectingPass = false;
 bool ViaPulldown = false;
@@ -54,12 +54,12 @@ void resetExtractionState() {
   StartTimecode = {0, 0, 0, 0};
   TimecodeCount = 0;
   CurrentMobClass.reset();
-  SavedAafPath.reset();
   releaseList(CustomAttributeList);
   CustomAttributeCount = 0;
   releaseList(CoreAttributeList);
   CoreAttributeCount = 0;
   releaseList(MasterMobIdList);
+  ListedMasterMobs = MasterMobCatalog();
   IsMetaSegment = false;
   InCollectingPass = false;
   ViaPulldown = false;
@@ -90,5 +90,5 @@ void releaseExtractionTexts() {
   releaseList(CustomAttributeList);
   releaseList(CoreAttributeList);
   releaseList(MasterMobIdList);
-  SavedAafPath.reset();
+  ListedMasterMobs = MasterMobCatalog();
 }

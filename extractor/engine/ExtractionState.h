@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "GrowingWideBuffer.h"
+#include "MasterMobCatalog.h"
 #include "TextUtils.h"
 
 // One timecode track found in the collecting pass.
@@ -79,12 +80,12 @@ extern TimecodeFields StartTimecode;
 extern TimecodeEntry TimecodeTable[kTimecodeTableSize];
 extern int32_t TimecodeCount;
 extern std::optional<std::string> CurrentMobClass;
-extern std::optional<WideText> SavedAafPath;
 extern std::vector<AttributeEntry> CustomAttributeList;
 extern AttributeCount CustomAttributeCount;
 extern std::vector<AttributeEntry> CoreAttributeList;
 extern AttributeCount CoreAttributeCount;
 extern std::vector<std::string> MasterMobIdList;
+extern MasterMobCatalog ListedMasterMobs;
 extern bool IsMetaSegment;
 extern bool InCollectingPass;
 extern bool ViaPulldown;
@@ -113,7 +114,7 @@ extern bool EnhancementTagOpen;
 extern bool ClassifyingSlotSegment;
 
 // Every field to its start value; allocates ValueBuffer and LogLineBuffer
-// and empties the three lists.
+// and empties the three lists and the master-mob catalog.
 void resetExtractionState();
 
 // Empties each attribute list whose count is above zero, which is every
@@ -121,5 +122,6 @@ void resetExtractionState();
 void clearAttributeLists();
 
 // Releases what the extraction holds at its end: ValueBuffer, both
-// attribute lists, the master-mob identifiers and SavedAafPath.
+// attribute lists, the master-mob identifiers and the master-mob catalog
+// (which holds objects of the open file: released before the file closes).
 void releaseExtractionTexts();

@@ -128,23 +128,15 @@ HRESULT walkObject(IAAFSmartPointer<IAAFObject> object, IAAFDictionary* dictiona
 
 HRESULT walkMobs(IAAFSmartPointer<IAAFHeader> header, IAAFDictionary* dictionary, FILE* file) {
   try {
-    aafSearchCrit_t everyMob = {};
-    everyMob.searchTag = kAAFNoSearch;
-    IAAFSmartPointer<IEnumAAFMobs> mobs;
-    throwIfFailed(header->GetMobs(&everyMob, &mobs));
     if (!MobIdListBuilt) {
-      throwIfFailed(runMasterMobCommand(0, "MakeMobIDList", 2, file));
+      throwIfFailed(listMasterMobs(header, dictionary, 2, file));
       MobIdListBuilt = true;
     }
-    IAAFSmartPointer<IAAFMob> mob;
-    for (;;) {
-      HRESULT status = mobs->NextOne(&mob);
-      if (status == AAFRESULT_NO_MORE_MOBS) break;
-      throwIfFailed(status);
+    forEachMob(header, [&](IAAFMob* mob) {
       auto mobObject = queryInterface<IAAFObject>(mob, IID_IAAFObject);
       WalkMode = kWalkMob;
       throwIfFailed(walkObject(mobObject, dictionary, 2, file));
-    }
+    });
     return 0;
   } catch (HRESULT status) {
     return status;

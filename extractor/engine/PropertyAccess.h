@@ -67,3 +67,20 @@ bool forEachPropertyOf(IAAFObject* object, Visit visit) {
   throwIfFailed(object->GetProperties(&properties));
   return forEachProperty(properties.get(), visit);
 }
+
+// Calls visit(mob) for every mob of the file, in enumeration order. A
+// failure of the enumeration other than its end is thrown.
+template <class Visit>
+void forEachMob(IAAFHeader* header, Visit visit) {
+  aafSearchCrit_t everyMob = {};
+  everyMob.searchTag = kAAFNoSearch;
+  IAAFSmartPointer<IEnumAAFMobs> mobs;
+  throwIfFailed(header->GetMobs(&everyMob, &mobs));
+  IAAFSmartPointer<IAAFMob> mob;
+  for (;;) {
+    const HRESULT status = mobs->NextOne(&mob);
+    if (status == AAFRESULT_NO_MORE_MOBS) return;
+    throwIfFailed(status);
+    visit(mob.get());
+  }
+}

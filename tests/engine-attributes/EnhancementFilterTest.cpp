@@ -124,9 +124,9 @@ class EnhancementFilterTest : public ::testing::Test {
 
   // A fresh extraction state with the master-mob list built.
   void startWith(const Settings& settings) {
-    startExtractionOf(aaf_->path());
+    startExtraction();
     useSettings(settings);
-    ASSERT_EQ(runMasterMobCommand(0, "MakeMobIDList", 2, document_.get()), 0);
+    ASSERT_EQ(listMasterMobs(aaf_->header(), aaf_->dictionary(), 2, document_.get()), 0);
   }
 
   bool matches(const IAAFSmartPointer<IAAFObject>& object) {
@@ -209,14 +209,6 @@ TEST_F(EnhancementFilterTest, AMarkerWithoutAttributesIsRejectedEvenWithExtractA
   EXPECT_EQ(CoreAttributeCount, 0);
   EXPECT_EQ(CustomAttributeCount, 1);
   EXPECT_EQ(WalkMode, kWalkEnhancementClip);
-}
-
-TEST_F(EnhancementFilterTest, AClipWhoseMasterMobCannotBeReadIsRejected) {
-  startWith({false, "", ""});
-  SavedAafPath = wide(folder_->file("gone.aaf"));
-  EXPECT_FALSE(matches(clips_[4]));
-  EXPECT_TRUE(MasterMobFallbackUsed);
-  EXPECT_TRUE(matches(clips_[0]));
 }
 
 TEST_F(EnhancementFilterTest, ATrackMatchesAtItsFirstPassingComponent) {

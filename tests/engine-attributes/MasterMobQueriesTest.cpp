@@ -1,6 +1,6 @@
-// The master-mob queries: the identifier list, the numbering of master mobs,
-// what the dump commands collect and write, and queries whose second open of
-// the file fails.
+// The master-mob queries: the identifier list and its index, the numbering
+// of master mobs, what the dump commands collect and write, the state a
+// query leaves, and the filter's query for every equal identifier.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "ComposedAaf.h"
+#include "CurrentContext.h"
 #include "DescriptionPieces.h"
 #include "DocumentCapture.h"
 #include "EngineState.h"
+#include "EnhancementFilter.h"
 #include "ExtractionState.h"
 #include "MasterMobQueries.h"
+#include "ObjectWalk.h"
 #include "PropertyRenderer.h"
 #include "TavroAppLog.h"
 #include "TextUtils.h"
@@ -47,6 +50,13 @@ std::string mastersDescription() {
 
 class MasterMobQueriesTest : public ::testing::Test {
  protected:
+  // A fresh extraction state with the master mobs of aaf listed, as every
+  // walk lists them before its first query.
+  void startQueriesOn(const OpenedAaf& aaf) {
+    startExtraction();
+    ASSERT_EQ(listMasterMobs(aaf.header(), aaf.dictionary(), 2, document_.get()), 0);
+  }
+
   TempFolder folder_;
   DocumentFile document_;
 };
@@ -67,9 +77,12 @@ TEST_F(MasterMobQueriesTest, TheIdentifierListHoldsEveryMasterMobInOrder) {
   std::vector<std::string> expected;
   for (size_t i : {0, 2, 3}) expected.push_back(mobIdText(mobs[i], aaf.dictionary()));
 
-  startExtractionOf(aaf.path());
-  ASSERT_EQ(runMasterMobCommand(0, "MakeMobIDList", 2, document_.get()), 0);
+  startQueriesOn(aaf);
   EXPECT_EQ(MasterMobIdList, expected);
+  for (int32_t position : {1, 2, 3}) {
+    EXPECT_EQ(masterMobPositionsOf(expected[position - 1]), std::vector<int32_t>{position});
+  }
+  EXPECT_TRUE(masterMobPositionsOf("{ 1 }").empty());
   EXPECT_EQ(MasterMobIdList[0],
             "{ {0x6,0xa,0x2b,0x34,0x1,0x1,0x1,0x5,0x1,0x1,0xf,0x20}0x13, 0x0, 0x0, 0x0, "
             "{ 0x4c4d5341, 0x4f43, 0x0001, { 0x0, 0x0, 0x0, 0x0, 0x0, 0x0, 0x0, 0x1 } } }");
@@ -80,8 +93,8 @@ TEST_F(MasterMobQueriesTest, TheIdentifierListHoldsEveryMasterMobInOrder) {
 TEST_F(MasterMobQueriesTest, AFileWithoutMasterMobsGivesNothing) {
   ComposedAaf aaf(folder_, "none", descriptionOf({"{\"class\": \"CompositionMob\", \"Name\": \"Alone\"}"}));
   ASSERT_OPENED(aaf);
-  startExtractionOf(aaf.path());
-  for (const char* keyword : {"MakeMobIDList", "DumpMasterMobAttributes", "DumpUserComments"}) {
+  startQueriesOn(aaf);
+  for (const char* keyword : {"DumpMasterMobAttributes", "DumpUserComments"}) {
     ASSERT_EQ(runMasterMobCommand(1, keyword, 3, document_.get()), 0);
   }
   EXPECT_TRUE(MasterMobIdList.empty());
@@ -116,18 +129,17 @@ TEST_F(MasterMobQueriesTest, DumpCommandsActOnTheNumberedMasterMob) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.keyword) + " " + std::to_string(c.index) + (c.filterCollecting ? " collecting" : ""));
-    startExtractionOf(aaf.path());
+    DocumentFile document;
+    startQueriesOn(aaf);
     EnhancementElementOpen = true;
     FilterCollecting = c.filterCollecting;
-    DocumentFile document;
     ASSERT_EQ(runMasterMobCommand(c.index, c.keyword, 3, document.get()), 0);
     EXPECT_EQ(document.bytes(), "");
     EXPECT_EQ(entriesOf(CoreAttributeList), c.core);
     EXPECT_EQ(entriesOf(CustomAttributeList), c.custom);
     EXPECT_FALSE(UserCommentsSeen);
     EXPECT_EQ(AttributeListSeen, c.attributeListSeen);
-    EXPECT_EQ(CurrentMobClass, std::optional<std::string>("MasterMob"));
-    EXPECT_TRUE(MasterMobIdList.empty());
+    EXPECT_EQ(MasterMobIdList.size(), 3u);
   }
 }
 
@@ -137,7 +149,7 @@ TEST_F(MasterMobQueriesTest, DumpCommandsActOnTheNumberedMasterMob) {
 TEST_F(MasterMobQueriesTest, TheMasterMobsAttributesAreWrittenAfterTheComment) {
   ComposedAaf aaf(folder_, "masters", mastersDescription());
   ASSERT_OPENED(aaf);
-  startExtractionOf(aaf.path());
+  startQueriesOn(aaf);
   EnhancementElementOpen = true;
   ASSERT_EQ(runMasterMobCommand(1, "DumpMasterMobAttributes", 3, document_.get()), 0);
   EXPECT_EQ(document_.bytes(), utf16le(std::string("      ") + kMasterMobComment +
@@ -163,7 +175,7 @@ TEST_F(MasterMobQueriesTest, UserCommentsJoinTheClipsOwnAttributes) {
   std::vector<IAAFSmartPointer<IAAFObject>> mobs = aaf.mobs();
   ASSERT_EQ(mobs.size(), 4u);
   IAAFSmartPointer<IAAFObject> clip = objectOf(objectsOf(mobs[1], "Slots").at(0), "Segment");
-  startExtractionOf(aaf.path());
+  startQueriesOn(aaf);
   EnhancementElementOpen = true;
   ASSERT_EQ(runMasterMobCommand(1, "DumpUserComments", 5, document_.get()), 0);
   AttributeListSeen = true;
@@ -181,51 +193,96 @@ TEST_F(MasterMobQueriesTest, UserCommentsJoinTheClipsOwnAttributes) {
   EXPECT_TRUE(CustomAttributeList.empty());
 }
 
-// A query whose second open fails logs it, yields nothing and lets the
-// extraction go on; every later query tries again.
-TEST_F(MasterMobQueriesTest, AFailedReopenIsLoggedByStatus) {
-  const std::string logPath = folder_.file("queries.log");
+// A query leaves WalkMode and CurrentMobClass as an enumeration of every
+// mob acting on the chosen master mob would: the mob mode when a mob follows
+// it, or when none is chosen in a file with mobs; otherwise what the chosen
+// mob's reading left. Mobs: master 1, composition, master 2, master 3 (the
+// last, whose user comments leave the walk idle); a file with one
+// composition and a file without mobs.
+TEST_F(MasterMobQueriesTest, AQueryLeavesTheStateOfAnEnumerationOfEveryMob) {
+  ComposedAaf masters(folder_, "masters", mastersDescription());
+  ComposedAaf noMaster(folder_, "none", descriptionOf({"{\"class\": \"CompositionMob\", \"Name\": \"Alone\"}"}));
+  ComposedAaf noMob(folder_, "empty", descriptionOf({}));
+  for (const OpenedAaf* aaf : {&masters, &noMaster, &noMob}) ASSERT_OPENED(*aaf);
+  const std::optional<std::string> masterMob("MasterMob");
   const struct {
-    const char* name;
-    bool verbose;
-    const char* lines;  // %1 stands for the path
+    const char* what;
+    const OpenedAaf& aaf;
+    int32_t index;
+    const char* keyword;
+    int32_t walkMode;
+    std::optional<std::string> mobClass;
   } cases[] = {
-      {"removed", true, "An Error Occured while opening the AAF file %1 for read...\nFile %1 not found\n"},
-      {"removed", false, "An Error Occured while opening the AAF file %1 for read...\n"},
-      {"not-aaf", true,
-       "An Error Occured while opening the AAF file %1 for read...\nFile %1 is not an AAF file\n"
-       "Returning status 0x8012001d \n"},
-      {"not-aaf", false, "An Error Occured while opening the AAF file %1 for read...\nReturning status 0x8012001d \n"},
-      {"truncated", true,
-       "An Error Occured while opening the AAF file %1 for read...\nOther error opening file %1\n"
-       "Returning status 0x80120017 \n"},
+      {"the first, followed by a composition", masters, 1, "DumpMasterMobAttributes", kWalkMob, masterMob},
+      {"the second, followed by a master mob", masters, 2, "DumpUserComments", kWalkMob, masterMob},
+      {"the last mob", masters, 3, "DumpMasterMobAttributes", kWalkIdle, masterMob},
+      {"the last mob, acting on nothing", masters, 3, "AnyOtherKeyword", kWalkMob, masterMob},
+      {"none chosen", masters, 0, "DumpMasterMobAttributes", kWalkMob, masterMob},
+      {"beyond the last", masters, 4, "DumpUserComments", kWalkMob, masterMob},
+      {"no master mob", noMaster, 1, "DumpMasterMobAttributes", kWalkMob, std::nullopt},
+      {"no mob", noMob, 1, "DumpMasterMobAttributes", kWalkSequence, std::nullopt},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.name) + (c.verbose ? " verbose" : ""));
-    ComposedAaf aaf(folder_, c.name, mastersDescription());
-    ASSERT_OPENED(aaf);
-    // The file goes away, or changes, after the extraction opened it.
-    const std::string original = readBytes(aaf.path());
-    std::remove(aaf.path().c_str());
-    if (std::string(c.name) == "not-aaf") writeBytes(aaf.path(), "not an AAF file\n");
-    if (std::string(c.name) == "truncated") writeBytes(aaf.path(), original.substr(0, 100));
-    startExtractionOf(aaf.path());
-    std::remove(logPath.c_str());
-    ASSERT_TRUE(gAppLog.openLog(logPath.c_str(), "append"));
-    gAppLog.setVerbose(c.verbose);
+    SCOPED_TRACE(c.what);
+    DocumentFile document;
+    startQueriesOn(c.aaf);
+    FilterCollecting = true;
     WalkMode = kWalkSequence;
-    EXPECT_EQ(runMasterMobCommand(0, "MakeMobIDList", 2, document_.get()), 0);
-    EXPECT_EQ(runMasterMobCommand(1, "DumpMasterMobAttributes", 3, document_.get()), 0);
-    gAppLog.closeLog();
-
-    std::string lines = c.lines;
-    for (size_t at; (at = lines.find("%1")) != std::string::npos;) lines.replace(at, 2, aaf.path());
-    EXPECT_EQ(readBytes(logPath), lines + lines);
-    EXPECT_TRUE(MasterMobIdList.empty());
-    EXPECT_EQ(WalkMode, kWalkSequence);
-    EXPECT_EQ(CoreAttributeCount + CustomAttributeCount, 0);
-    EXPECT_EQ(document_.bytes(), "");
+    CurrentMobClass.reset();
+    ASSERT_EQ(runMasterMobCommand(c.index, c.keyword, 3, document.get()), 0);
+    EXPECT_EQ(WalkMode, c.walkMode);
+    EXPECT_EQ(CurrentMobClass, c.mobClass);
+    EXPECT_FALSE(UserCommentsSeen);
   }
+}
+
+// Master mobs whose identifiers read alike: the filter queries each of them
+// once, in order; the walk of a clip takes the first. (The writer gives
+// every mob its own MobID, so the two texts are made equal after listing.)
+// Clip 0 has no attribute list, clip 1 a core attribute of its own.
+TEST_F(MasterMobQueriesTest, EqualIdentifiersAreQueriedOnceEachByTheFilterAndFirstByTheWalk) {
+  const auto clip = [](const std::string& attributes) {
+    return "{\"class\": \"SourceClip\", \"DataDefinition\": \"META\", \"Length\": 10, \"SourceID\": 1, "
+           "\"SourceMobSlotID\": 1, \"StartTime\": 0" +
+           attributes + "}";
+  };
+  const auto commentedMaster = [](const std::string& note) {
+    return "{\"class\": \"MasterMob\", \"UserComments\": " + jsonList({taggedValue("Note", note)}) + "}";
+  };
+  const std::string ownList =
+      ", \"ComponentAttributeList\": " + jsonList({metaTaggedValue({taggedValue("_META_ID", "CLIP")})});
+  ComposedAaf aaf(folder_, "alike",
+                  descriptionOf({commentedMaster("first"), commentedMaster("second"),
+                                 "{\"class\": \"CompositionMob\", \"Slots\": [{\"class\": \"TimelineMobSlot\", "
+                                 "\"SlotID\": 1, \"EditRate\": \"25/1\", \"Origin\": 0, \"Segment\": "
+                                 "{\"class\": \"Sequence\", \"DataDefinition\": \"META\", \"Components\": " +
+                                     jsonList({clip(""), clip(ownList)}) + "}}]}"}));
+  ASSERT_OPENED(aaf);
+  std::vector<IAAFSmartPointer<IAAFObject>> clips =
+      objectsOf(objectOf(objectsOf(aaf.mobs().at(2), "Slots").at(0), "Segment"), "Components");
+  ASSERT_EQ(clips.size(), 2u);
+  startQueriesOn(aaf);
+  ASSERT_EQ(MasterMobIdList.size(), 2u);
+  const std::string first = MasterMobIdList[0];
+  ListedMasterMobs.positionsByIdText.erase(MasterMobIdList[1]);
+  MasterMobIdList[1] = first;
+  ListedMasterMobs.positionsByIdText[first].push_back(2);
+  ASSERT_EQ(masterMobPositionsOf(first), (std::vector<int32_t>{1, 2}));
+
+  // Without a core attribute the clip is rejected, and what was collected
+  // stays: the user comments of each master mob, once.
+  EXPECT_FALSE(enhancementMatchesFilter(clips[0], aaf.dictionary(), 4, document_.get(), false));
+  EXPECT_EQ(entriesOf(CustomAttributeList), (Entries{{"Note", "first"}, {"Note", "second"}}));
+  EXPECT_EQ(document_.bytes(), "");
+
+  CustomAttributeList.clear();
+  FilterCollecting = false;
+  gCurrentContext.setbExtractAll();
+  WalkMode = kWalkIdle;
+  ASSERT_EQ(walkObject(clips[1], aaf.dictionary(), 8, document_.get()), 0);
+  const std::string element = fromUtf16le(document_.bytes());
+  EXPECT_NE(element.find("<attribute type=\"Note\" value=\"first\"/>"), std::string::npos) << element;
+  EXPECT_EQ(element.find("second"), std::string::npos) << element;
 }
 
 }  // namespace

@@ -27,8 +27,8 @@ class SharedFixtureTest : public ::testing::Test {
     REQUIRE_SHARED_FILE(kFixture);
     aaf_ = std::make_unique<OpenedAaf>(sharedFile(kFixture));
     ASSERT_OPENED(*aaf_);
-    startExtractionOf(aaf_->path());
-    ASSERT_EQ(runMasterMobCommand(0, "MakeMobIDList", 2, document_.get()), 0);
+    startExtraction();
+    ASSERT_EQ(listMasterMobs(aaf_->header(), aaf_->dictionary(), 2, document_.get()), 0);
     ASSERT_EQ(MasterMobIdList.size(), 3u);
   }
 

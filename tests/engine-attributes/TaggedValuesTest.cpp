@@ -27,7 +27,7 @@ class TaggedValuesTest : public ::testing::Test {
  protected:
   // The tagged values of the holder's attribute list, in the composed file.
   std::vector<IAAFSmartPointer<IAAFObject>> attributeList(const ComposedAaf& aaf) {
-    startExtractionOf(aaf.path());
+    startExtraction();
     std::vector<IAAFSmartPointer<IAAFObject>> mobs = aaf.mobs();
     EXPECT_EQ(mobs.size(), 1u);
     return mobs.empty() ? std::vector<IAAFSmartPointer<IAAFObject>>() : objectsOf(mobs[0], "MobAttributeList");
@@ -136,7 +136,7 @@ TEST_F(TaggedValuesTest, OuterTaggedValuesByNameAndFlags) {
   for (size_t i = 0; i < list.size(); ++i) {
     const auto& c = cases[i];
     SCOPED_TRACE(c.name);
-    startExtractionOf(aaf.path());
+    startExtraction();
     SlotNameSeen = c.slotNameSeen;
     UserCommentsSeen = c.userCommentsSeen;
     ASSERT_EQ(collectNestedTaggedValues(list[i], aaf.dictionary(), 3, document_.get()), 0);

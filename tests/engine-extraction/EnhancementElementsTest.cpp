@@ -180,9 +180,9 @@ TEST(EnhancementElements, AttributeListBeforeTheSourceIdIsHeldUntilTheMasterMobI
       {"Length", "ComponentAttributeList", "StartTime", "SourceID"},
   };
   for (const auto& order : orders) {
-    startExtractionOf(aaf.path());
+    startExtraction();
     DocumentFile document;
-    ASSERT_EQ(runMasterMobCommand(0, "MakeMobIDList", 2, document.get()), 0);
+    ASSERT_EQ(listMasterMobs(aaf.header(), aaf.dictionary(), 2, document.get()), 0);
     // As a sequence's components are walked.
     WalkMode = kWalkIdle;
     ASSERT_EQ(walkObject(withChosenProperties(clip, order), aaf.dictionary(), 8, document.get()), 0);

@@ -30,7 +30,7 @@ class HeaderSummaryTest : public ::testing::Test {
   void SetUp() override {
     aaf_ = std::make_unique<ComposedAaf>(folder_, "header", descriptionOf({}));
     ASSERT_OPENED(*aaf_);
-    startExtractionOf(aaf_->path());
+    startExtraction();
   }
   void TearDown() override { releaseExtractionTexts(); }
 

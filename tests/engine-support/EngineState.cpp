@@ -1,11 +1,9 @@
 #include "EngineState.h"
 
 #include "CurrentContext.h"
-#include "TestFiles.h"
 
-void startExtractionOf(const std::string& aafPath) {
+void startExtraction() {
   resetExtractionState();
-  SavedAafPath = wide(aafPath);
   gCurrentContext = AAFExtractorContext();
 }
 

@@ -7,9 +7,9 @@
 
 #include "ExtractionState.h"
 
-// The extraction state at the start of an extraction of aafPath: the state
-// reset, the path saved for the master-mob queries, default settings.
-void startExtractionOf(const std::string& aafPath);
+// The extraction state at the start of an extraction: the state reset,
+// default settings.
+void startExtraction();
 
 // The (name, value) pairs of an attribute list, as UTF-8.
 typedef std::vector<std::pair<std::string, std::string>> Entries;

@@ -53,7 +53,6 @@ TEST_P(SharedFileWalk, WritesValidTracksWithoutFailure) {
   IAAFSmartPointer<IAAFDictionary> dictionary;
   ASSERT_EQ(aafFile->GetHeader(&header), 0);
   ASSERT_EQ(header->GetDictionary(&dictionary), 0);
-  SavedAafPath = widePath;
 
   // The fixture with 33 timecode tracks is meant to fail the collecting
   // pass, which ends the extraction.

@@ -28,7 +28,6 @@ std::string compositionOf(const std::string& slots, const std::string& extra) {
 std::string fileOf(const std::string& mobs) { return R"({"Mobs": [)" + mobs + "]}"; }
 
 WalkRun runWalk(const ComposedAaf& file, bool collectingPass) {
-  SavedAafPath = wideFromAnsi(file.path().c_str());
   InCollectingPass = collectingPass;
   WalkRun run{"", 0};
   run.document = captureDocument(

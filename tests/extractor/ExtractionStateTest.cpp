@@ -55,12 +55,13 @@ TEST(ExtractionState, ResetGivesEveryFieldItsStartValue) {
   StartTimecode = {1, 2, 3, 4};
   TimecodeCount = 3;
   CurrentMobClass = "MasterMob";
-  SavedAafPath = wide("a.aaf");
   CustomAttributeList.push_back({wide("_COMMENT"), wide("c")});
   CustomAttributeCount = 1;
   CoreAttributeList.push_back({wide("_META_ID"), wide("1")});
   CoreAttributeCount = 1;
   MasterMobIdList.push_back("{ 1 }");
+  ListedMasterMobs.positionsByIdText["{ 1 }"].push_back(1);
+  ListedMasterMobs.hasMobs = ListedMasterMobs.endsWithMasterMob = true;
   IsMetaSegment = InCollectingPass = ViaPulldown = StartTimecodeTaken = EnhancementWritten = true;
   MobIdListBuilt = InTaggedValueArray = InNestedTaggedValues = AttributeListSeen = true;
   MasterMobFallbackUsed = UserCommentsSeen = SlotNameSeen = FilterCollecting = true;
@@ -79,11 +80,12 @@ TEST(ExtractionState, ResetGivesEveryFieldItsStartValue) {
   EXPECT_EQ(StartTimecode.hours + StartTimecode.minutes + StartTimecode.seconds + StartTimecode.frames, 0);
   EXPECT_EQ(TimecodeCount, 0);
   EXPECT_FALSE(CurrentMobClass.has_value());
-  EXPECT_FALSE(SavedAafPath.has_value());
   EXPECT_TRUE(CustomAttributeList.empty());
   EXPECT_TRUE(CoreAttributeList.empty());
   EXPECT_EQ(CustomAttributeCount + CoreAttributeCount, 0);
   EXPECT_TRUE(MasterMobIdList.empty());
+  EXPECT_TRUE(ListedMasterMobs.positionsByIdText.empty());
+  EXPECT_FALSE(ListedMasterMobs.hasMobs || ListedMasterMobs.endsWithMasterMob);
   EXPECT_FALSE(IsMetaSegment || InCollectingPass || ViaPulldown || StartTimecodeTaken || EnhancementWritten);
   EXPECT_FALSE(MobIdListBuilt || InTaggedValueArray || InNestedTaggedValues || AttributeListSeen);
   EXPECT_FALSE(MasterMobFallbackUsed || UserCommentsSeen || SlotNameSeen || FilterCollecting);
