@@ -359,7 +359,7 @@ class StructureReader {
   bool readDirectory() {
     if (!readLinks() || !walkDirectoryTree() || !readEntries()) return false;
     directory_.sortChildren();
-    return true;
+    return directory_.childNamesUnique();
   }
 
   // What the walk needs of an entry.

@@ -25,13 +25,15 @@ namespace aafcfb {
 // - the directory tree reached from the root entry has no cycle, no shared
 //   node and no link out of range, holds only storages and streams with
 //   names of at most 32 units, and nests storages at most 256 levels below
-//   the root.
+//   the root;
+// - no storage holds two children of the same name (as the lookup by name
+//   compares them).
 // Reads only the header, the DIFAT, the FAT sectors whose entries describe
 // sectors of the file, the mini-FAT sectors whose entries describe mini
 // sectors of the mini stream, and the directory, with the tree walked
 // iteratively; time and memory are linear in the size of the file's
-// structures (and n log n in the children of a storage, to index them),
-// whatever sizes the header claims.
+// structures (and n log n in the children of a storage, to index and check
+// their names), whatever sizes the header claims.
 // In files of 512-byte sectors only the low 32 bits of a stream's size
 // count.
 bool readStructure(const PositionedFile& file, std::uint64_t fileSize, SectorLayout& layout, Directory& directory);

@@ -93,6 +93,11 @@ const std::vector<Damage> kDamages = {
        f.set32(f.entryOffset("small") + FixtureFile::kChild, kUnusedEntry);
      }},
     {"name longer than 31 characters", [](FixtureFile& f) { f.set16(f.entryOffset("big") + kEntryNameLength, 66); }},
+    // Names are unique within a storage: the lookup would find only one of
+    // the two, another reader perhaps the other.
+    {"two streams of one name in the root", [](FixtureFile& f) { f.rename("big", "small"); }},
+    {"two streams of one name in a child storage", [](FixtureFile& f) { f.rename("tiny", "inner"); }},
+    {"a storage and a stream of one name", [](FixtureFile& f) { f.rename("child", "small"); }},
     // Streams in sectors.
     {"stream starting outside the file",
      [](FixtureFile& f) { f.set32(f.entryOffset("big") + FixtureFile::kStart, 100000); }},
