@@ -116,10 +116,9 @@ class StructureReader {
     return true;
   }
 
-  // Claims a sector that a structure of the file takes; false unless it
-  // lies whole in the file and nothing else took it.
-  bool claimWholeSector(std::uint32_t sector) {
-    return claims_.claim(sector) && layout_.sectorOffset(sector) + sectorSize() <= fileSize_;
+  // Whether the file holds all of a sector, not only its start.
+  bool liesWholeInFile(std::uint32_t sector) const {
+    return layout_.sectorOffset(sector) + sectorSize() <= fileSize_;
   }
 
   // Calls visit(sector) for each FAT sector, in FAT order: the first 109
@@ -156,7 +155,7 @@ class StructureReader {
     std::vector<std::uint32_t> fatSectors;
     const bool listed = forEachFatSector([&](std::uint32_t fatSector) {
       if (fatSectors.size() < sectorsToRead) fatSectors.push_back(fatSector);
-      return claimWholeSector(fatSector);
+      return claims_.claim(fatSector) && liesWholeInFile(fatSector);
     });
     return listed && appendSectorEntries(fatSectors, layout_.fat);
   }
@@ -178,7 +177,7 @@ class StructureReader {
     std::uint64_t length = 0;
     return followChain(layout_.fat, claims_, start, length, [&](std::uint32_t s, std::uint64_t) {
       sectors.push_back(s);
-      return layout_.sectorOffset(s) + sectorSize() <= fileSize_;
+      return liesWholeInFile(s);
     });
   }
 
