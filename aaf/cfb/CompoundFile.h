@@ -54,7 +54,8 @@ class CompoundFile {
 //   AAFRESULT_OPEN_FAILURE    a compound file with AAF signature whose
 //                             structure is damaged (truncated, sector out of
 //                             the file, a chain that loops, a directory tree
-//                             with a cycle or nested too deep, ...).
+//                             with a cycle or nested too deep, two children
+//                             of one storage with one name, ...).
 HRESULT openCompoundFile(const std::string& path, std::unique_ptr<CompoundFile>& out);
 
 }  // namespace aafcfb

@@ -76,13 +76,24 @@ void Directory::setName(Entry& entry, const char16_t* name, std::size_t length) 
   entry.nameBytes = static_cast<std::uint8_t>(names_.size() - entry.nameAt);
 }
 
+int Directory::compare(const Entry& a, const Entry& b) const {
+  return compareNames(nameOf(a), a.nameBytes, a.nameUnits, nameOf(b), b.nameBytes, b.nameUnits);
+}
+
 void Directory::sortChildren() {
   for (const DirectoryStorage& node : storages_) {
     const auto first = entries_.begin() + node.firstChild_;
-    std::sort(first, first + node.childCount_, [this](const Entry& a, const Entry& b) {
-      return compareNames(nameOf(a), a.nameBytes, a.nameUnits, nameOf(b), b.nameBytes, b.nameUnits) < 0;
-    });
+    std::sort(first, first + node.childCount_, [this](const Entry& a, const Entry& b) { return compare(a, b) < 0; });
   }
+}
+
+bool Directory::childNamesUnique() const {
+  return std::all_of(storages_.begin(), storages_.end(), [this](const DirectoryStorage& node) {
+    const auto first = entries_.begin() + node.firstChild_;
+    const auto last = first + node.childCount_;
+    return std::adjacent_find(first, last, [this](const Entry& a, const Entry& b) { return compare(a, b) == 0; }) ==
+           last;
+  });
 }
 
 void Directory::attach(const OpenedFile& file) {

@@ -44,6 +44,9 @@ class Directory {
   void setName(Entry& entry, const char16_t* name, std::size_t length);
   // Sorts each storage's children by name, once all are named.
   void sortChildren();
+  // Whether, once sorted, no storage has two children of the same name as
+  // the lookup compares them: the lookup would find only one of them.
+  bool childNamesUnique() const;
   // Lets the storages read their streams from the opened file.
   void attach(const OpenedFile& file);
 
@@ -53,6 +56,9 @@ class Directory {
 
  private:
   const char* nameOf(const Entry& entry) const { return names_.data() + entry.nameAt; }
+  // The order of the lookup: negative, zero or positive as a comes before,
+  // with or after b.
+  int compare(const Entry& a, const Entry& b) const;
 
   std::string names_;
   std::vector<Entry> entries_;

@@ -14,6 +14,8 @@ namespace aafcfb {
 
 struct SectorLayout {
   std::uint32_t sectorSize = 0;
+  // At least the entries of the file's own sectors (of the mini stream's
+  // mini sectors); the rest could only name units no chain may reach.
   std::vector<std::uint32_t> fat;
   std::vector<std::uint32_t> miniFat;
   // The sectors of the mini stream, in stream order.

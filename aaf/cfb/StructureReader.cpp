@@ -1,6 +1,7 @@
 #include "StructureReader.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -57,21 +58,19 @@ class StructureReader {
   StructureReader(const PositionedFile& file, std::uint64_t fileSize, SectorLayout& layout, Directory& directory)
       : file_(file), fileSize_(fileSize), layout_(layout), directory_(directory) {}
 
-  bool run() { return readHeader() && readFat() && readMiniFat() && readDirectoryChain() && readDirectory(); }
+  bool run() { return readHeader() && readFat() && readMiniFatChain() && readDirectoryChain() && readDirectory(); }
 
  private:
   std::uint32_t sectorSize() const { return layout_.sectorSize; }
   std::uint32_t entriesPerSector() const { return sectorSize() / 4; }
 
-  // Reads whole sectors into `out`, one read for each run of sectors that
+  // Reads whole sectors to `out`, one read for each run of sectors that
   // follow each other in the file; false when the file cuts one short.
-  bool readSectors(const std::vector<std::uint32_t>& sectors, std::vector<std::uint8_t>& out) {
-    out.resize(sectors.size() * std::size_t(sectorSize()));
+  bool readSectors(const std::vector<std::uint32_t>& sectors, std::uint8_t* out) {
     for (std::size_t first = 0; first < sectors.size();) {
       std::size_t last = first + 1;
       while (last < sectors.size() && sectors[last] == sectors[last - 1] + 1) ++last;
-      if (!file_.read(layout_.sectorOffset(sectors[first]), (last - first) * sectorSize(),
-                      out.data() + first * sectorSize())) {
+      if (!file_.read(layout_.sectorOffset(sectors[first]), (last - first) * sectorSize(), out + first * sectorSize())) {
         return false;
       }
       first = last;
@@ -79,12 +78,13 @@ class StructureReader {
     return true;
   }
 
-  // The 32-bit entries of whole sectors, appended to `table`.
+  // The 32-bit entries of whole sectors, appended to `table`: read into
+  // the table's own memory and put in host byte order there.
   bool appendSectorEntries(const std::vector<std::uint32_t>& sectors, std::vector<std::uint32_t>& table) {
-    std::vector<std::uint8_t> bytes;
-    if (!readSectors(sectors, bytes)) return false;
-    table.reserve(table.size() + bytes.size() / 4);
-    for (std::size_t i = 0; i < bytes.size(); i += 4) table.push_back(le32(bytes.data() + i));
+    const std::size_t first = table.size();
+    table.resize(first + sectors.size() * entriesPerSector());
+    if (!readSectors(sectors, reinterpret_cast<std::uint8_t*>(table.data() + first))) return false;
+    for (std::size_t i = first; i < table.size(); ++i) table[i] = le32(reinterpret_cast<const std::uint8_t*>(&table[i]));
     return true;
   }
 
@@ -100,66 +100,84 @@ class StructureReader {
     }
     layout_.sectorSize = 1u << sectorShift;
     // Sectors that start inside the file; the header takes the first slot.
-    const std::uint64_t fileSectors = fileSize_ > sectorSize() ? unitsFor(fileSize_ - sectorSize(), sectorSize()) : 0;
+    fileSectors_ = fileSize_ > sectorSize() ? unitsFor(fileSize_ - sectorSize(), sectorSize()) : 0;
     fatSectorCount_ = le32(h + kFatSectorCountOffset);
-    // Each FAT sector is a sector of the file: this also bounds the FAT, and
-    // so the memory taken, by the size of the file.
-    if (fatSectorCount_ > fileSectors) return false;
+    // Each FAT sector is a sector of the file: this also bounds the
+    // DIFAT, and so the time taken to list the FAT sectors, by the size of
+    // the file.
+    if (fatSectorCount_ > fileSectors_) return false;
     // Every sector followed must lie in the file and have a FAT entry.
-    claims_ = SectorClaims(std::min(fileSectors, std::uint64_t(fatSectorCount_) * entriesPerSector()));
+    claims_ = SectorClaims(std::min(fileSectors_, std::uint64_t(fatSectorCount_) * entriesPerSector()));
     firstDirectorySector_ = le32(h + kFirstDirectorySectorOffset);
     firstMiniFatSector_ = le32(h + kFirstMiniFatSectorOffset);
     miniFatSectorCount_ = le32(h + kMiniFatSectorCountOffset);
     firstDifatSector_ = le32(h + kFirstDifatSectorOffset);
-    const std::size_t inHeader = std::min<std::size_t>(fatSectorCount_, kHeaderDifatEntries);
-    for (std::size_t i = 0; i < inHeader; ++i) fatSectors_.push_back(le32(h + kHeaderDifatOffset + 4 * i));
+    for (std::size_t i = 0; i < kHeaderDifatEntries; ++i) headerDifat_[i] = le32(h + kHeaderDifatOffset + 4 * i);
     return true;
   }
 
-  // The FAT sectors beyond the header's 109 are listed in the DIFAT chain,
-  // whose sectors end with the number of the next one.
-  bool readDifatChain() {
+  // Whether the file holds all of a sector, not only its start.
+  bool liesWholeInFile(std::uint32_t sector) const {
+    return layout_.sectorOffset(sector) + sectorSize() <= fileSize_;
+  }
+
+  // Calls visit(sector) for each FAT sector, in FAT order: the first 109
+  // are listed in the header, the others in the DIFAT chain, whose sectors
+  // end with the number of the next one. False when visit fails or a DIFAT
+  // sector cannot be claimed or read.
+  template <typename Visit>
+  bool forEachFatSector(Visit visit) {
+    std::uint32_t listed = 0;
+    for (; listed < fatSectorCount_ && listed < kHeaderDifatEntries; ++listed) {
+      if (!visit(headerDifat_[listed])) return false;
+    }
     const std::uint32_t perSector = entriesPerSector() - 1;
     std::vector<std::uint8_t> s(sectorSize());
     std::uint32_t difatSector = firstDifatSector_;
-    while (fatSectors_.size() < fatSectorCount_) {
+    while (listed < fatSectorCount_) {
       if (!claims_.claim(difatSector) || !file_.read(layout_.sectorOffset(difatSector), s.size(), s.data())) {
         return false;
       }
-      for (std::uint32_t i = 0; i < perSector && fatSectors_.size() < fatSectorCount_; ++i) {
-        fatSectors_.push_back(le32(s.data() + 4 * i));
+      for (std::uint32_t i = 0; i < perSector && listed < fatSectorCount_; ++i, ++listed) {
+        if (!visit(le32(s.data() + 4 * i))) return false;
       }
       difatSector = le32(s.data() + 4 * perSector);
     }
     return true;
   }
 
+  // Every FAT sector is claimed, but only the entries that describe the
+  // file's own sectors are read: the others could only name sectors beyond
+  // its end, which no chain may reach. So a FAT that claims far more than
+  // the file holds costs neither the time nor the memory of reading it.
   bool readFat() {
-    if (!readDifatChain()) return false;
-    for (std::uint32_t fatSector : fatSectors_) {
-      if (!claims_.claim(fatSector)) return false;
-    }
-    return appendSectorEntries(fatSectors_, layout_.fat);
+    const std::uint64_t sectorsToRead = unitsFor(fileSectors_, entriesPerSector());
+    std::vector<std::uint32_t> fatSectors;
+    const bool listed = forEachFatSector([&](std::uint32_t fatSector) {
+      if (fatSectors.size() < sectorsToRead) fatSectors.push_back(fatSector);
+      return claims_.claim(fatSector) && liesWholeInFile(fatSector);
+    });
+    return listed && appendSectorEntries(fatSectors, layout_.fat);
   }
 
   // A file without small streams may have no mini-FAT, its first sector
-  // given as either marker.
-  bool readMiniFat() {
+  // given as either marker. Its chain is claimed here; its entries are read
+  // with the mini stream, whose size says how many are needed.
+  bool readMiniFatChain() {
     const bool noMiniFat = firstMiniFatSector_ == kEndOfChain || firstMiniFatSector_ == kFreeSector;
     if (miniFatSectorCount_ == 0 && noMiniFat) return true;
-    std::vector<std::uint32_t> sectors;
-    return claimChain(firstMiniFatSector_, sectors) && sectors.size() >= miniFatSectorCount_ &&
-           appendSectorEntries(sectors, layout_.miniFat);
+    return claimChain(firstMiniFatSector_, miniFatSectors_) && miniFatSectors_.size() >= miniFatSectorCount_;
   }
 
   bool readDirectoryChain() { return claimChain(firstDirectorySector_, directorySectors_) && !directorySectors_.empty(); }
 
-  // Claims the FAT chain from `start`, appending its sectors to `sectors`.
+  // Claims the FAT chain from `start`, each sector whole in the file,
+  // appending its sectors to `sectors`.
   bool claimChain(std::uint32_t start, std::vector<std::uint32_t>& sectors) {
     std::uint64_t length = 0;
     return followChain(layout_.fat, claims_, start, length, [&](std::uint32_t s, std::uint64_t) {
       sectors.push_back(s);
-      return true;
+      return liesWholeInFile(s);
     });
   }
 
@@ -206,8 +224,15 @@ class StructureReader {
     return followed && length >= needed;
   }
 
+  // The mini stream, and the mini-FAT entries of its mini sectors: the
+  // others could only name mini sectors beyond its end, which no chain may
+  // reach.
   bool readMiniStream(std::uint32_t start, std::uint64_t size) {
-    miniClaims_ = SectorClaims(std::min<std::uint64_t>(unitsFor(size, kMiniSectorSize), layout_.miniFat.size()));
+    const std::uint64_t miniSectors = unitsFor(size, kMiniSectorSize);
+    const std::uint64_t sectorsToRead = unitsFor(miniSectors, entriesPerSector());
+    if (miniFatSectors_.size() > sectorsToRead) miniFatSectors_.resize(sectorsToRead);
+    if (!appendSectorEntries(miniFatSectors_, layout_.miniFat)) return false;
+    miniClaims_ = SectorClaims(std::min<std::uint64_t>(miniSectors, layout_.miniFat.size()));
     miniStreamSize_ = size;
     if (size == 0) return true;
     return checkSectorChain(start, size, [&](std::uint32_t s) { layout_.miniStreamSectors.push_back(s); });
@@ -333,7 +358,7 @@ class StructureReader {
   bool readDirectory() {
     if (!readLinks() || !walkDirectoryTree() || !readEntries()) return false;
     directory_.sortChildren();
-    return true;
+    return directory_.childNamesUnique();
   }
 
   // What the walk needs of an entry.
@@ -355,8 +380,10 @@ class StructureReader {
   std::uint32_t firstMiniFatSector_ = 0;
   std::uint32_t miniFatSectorCount_ = 0;
   std::uint32_t firstDifatSector_ = 0;
+  std::uint64_t fileSectors_ = 0;
   std::uint64_t miniStreamSize_ = 0;
-  std::vector<std::uint32_t> fatSectors_;
+  std::array<std::uint32_t, kHeaderDifatEntries> headerDifat_{};
+  std::vector<std::uint32_t> miniFatSectors_;
   std::vector<std::uint32_t> directorySectors_;
   std::vector<Links> links_;
   std::vector<std::uint32_t> slots_;  // of each entry reached, in the directory

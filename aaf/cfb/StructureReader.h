@@ -20,15 +20,20 @@ namespace aafcfb {
 // - the DIFAT, FAT, directory, mini-FAT and mini-stream chains, and the
 //   chain of every stream reachable from the root, lie inside the file, are
 //   terminated, never share or revisit a sector, and hold enough sectors for
-//   their size; the sectors read (DIFAT, FAT, mini-FAT, directory) are
-//   complete;
+//   their size; the DIFAT, FAT, mini-FAT and directory sectors lie whole
+//   in the file;
 // - the directory tree reached from the root entry has no cycle, no shared
 //   node and no link out of range, holds only storages and streams with
 //   names of at most 32 units, and nests storages at most 256 levels below
-//   the root.
-// Reads only the header, the DIFAT, FAT and mini-FAT sectors and the
-// directory, with the tree walked iteratively; time and memory are linear
-// in their size (and n log n in the children of a storage, to index them).
+//   the root;
+// - no storage holds two children of the same name (as the lookup by name
+//   compares them).
+// Reads only the header, the DIFAT, the FAT sectors whose entries describe
+// sectors of the file, the mini-FAT sectors whose entries describe mini
+// sectors of the mini stream, and the directory, with the tree walked
+// iteratively; time and memory are linear in the size of the file's
+// structures (and n log n in the children of a storage, to index and check
+// their names), whatever sizes the header claims.
 // In files of 512-byte sectors only the low 32 bits of a stream's size
 // count.
 bool readStructure(const PositionedFile& file, std::uint64_t fileSize, SectorLayout& layout, Directory& directory);

@@ -9,8 +9,22 @@
 namespace aafstored {
 
 namespace {
+
 constexpr aafUInt8 kLittleEndian = 0x4c;
+constexpr std::size_t kHeaderBytes = 4;  // byte order, version, entry count
+constexpr std::size_t kIndexEntryBytes = 6;  // pid, stored form, value length
+const char* const kStreamName = "properties";
+
+// Fills `out` from `offset` of the properties stream; false unless the
+// stream holds all of it.
+bool readExactly(const aafcfb::Storage& storage, aafUInt64 offset, std::vector<aafUInt8>& out) {
+  aafUInt32 read = 0;
+  return AAFRESULT_SUCCEEDED(
+             storage.readStreamAt(kStreamName, offset, static_cast<aafUInt32>(out.size()), out.data(), read)) &&
+         read == out.size();
 }
+
+}  // namespace
 
 const StoredProperty* PropertiesStream::find(aafUInt16 pid) const {
   auto it = std::lower_bound(properties.begin(), properties.end(), pid,
@@ -18,35 +32,40 @@ const StoredProperty* PropertiesStream::find(aafUInt16 pid) const {
   return it != properties.end() && it->pid == pid ? &*it : nullptr;
 }
 
-HRESULT parsePropertiesStream(std::shared_ptr<const std::vector<aafUInt8>> bytes, PropertiesStream& out) {
-  ByteReader reader(bytes->data(), bytes->size());
-  aafUInt8 byteOrder = 0, version = 0;
-  aafUInt16 count = 0;
-  if (!reader.u8(byteOrder) || !reader.u8(version) || !reader.u16(count)) return AAFRESULT_BAD_PROP;
-  if (byteOrder != kLittleEndian) return AAFRESULT_INVALID_BYTEORDER;
-  if (reader.remaining() < std::size_t(count) * 6) return AAFRESULT_BAD_PROP;
+HRESULT readPropertiesStream(const aafcfb::Storage& storage, PropertiesStream& out) {
+  aafUInt64 size = 0;
+  std::vector<aafUInt8> header(kHeaderBytes);
+  if (AAFRESULT_FAILED(storage.streamSize(kStreamName, size)) || !readExactly(storage, 0, header)) {
+    return AAFRESULT_BAD_PROP;
+  }
+  if (header[0] != kLittleEndian) return AAFRESULT_INVALID_BYTEORDER;
+  const aafUInt16 count = readU16(header.data() + 2);
+  std::vector<aafUInt8> index(count * kIndexEntryBytes);
+  if (!readExactly(storage, kHeaderBytes, index)) return AAFRESULT_BAD_PROP;
 
+  ByteReader reader(index.data(), index.size());
   std::vector<StoredProperty> props;
   props.reserve(count);
-  std::size_t valueOffset = 4 + std::size_t(count) * 6;
+  aafUInt64 valueOffset = kHeaderBytes + index.size();
   for (aafUInt16 i = 0; i < count; ++i) {
     StoredProperty prop;
     reader.u16(prop.pid);
     reader.u16(prop.form);
     reader.u16(prop.length);
-    if (valueOffset + prop.length > bytes->size()) return AAFRESULT_BAD_PROP;
     prop.offset = static_cast<aafUInt32>(valueOffset);
     valueOffset += prop.length;
     if (prop.pid != kPidObjClass) props.push_back(prop);
   }
   // The values follow one another to the end of the stream: bytes left over
-  // mean the count or a length is wrong, and every value read would be
-  // taken from the wrong place.
-  if (valueOffset != bytes->size()) return AAFRESULT_BAD_PROP;
+  // or missing mean the count or a length is wrong, and every value read
+  // would be taken from the wrong place.
+  if (valueOffset != size) return AAFRESULT_BAD_PROP;
   std::sort(props.begin(), props.end(), [](const StoredProperty& a, const StoredProperty& b) { return a.pid < b.pid; });
   for (std::size_t i = 1; i < props.size(); ++i) {
     if (props[i].pid == props[i - 1].pid) return AAFRESULT_BAD_PROP;
   }
+  auto bytes = std::make_shared<std::vector<aafUInt8>>();
+  if (AAFRESULT_FAILED(storage.readStream(kStreamName, *bytes))) return AAFRESULT_BAD_PROP;
   out.bytes = std::move(bytes);
   out.properties = std::move(props);
   return AAFRESULT_SUCCESS;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AAFTypes.h"
+#include "CompoundFile.h"
 
 namespace aafstored {
 
@@ -25,9 +26,13 @@ struct PropertiesStream {
   const aafUInt8* valueBytes(const StoredProperty& prop) const { return bytes->data() + prop.offset; }
 };
 
-// Parses the stream. AAFRESULT_INVALID_BYTEORDER for a byte order other than
-// little-endian; AAFRESULT_BAD_PROP when the header, the index and the values
-// do not fill the stream exactly or a pid occurs twice.
-HRESULT parsePropertiesStream(std::shared_ptr<const std::vector<aafUInt8>> bytes, PropertiesStream& out);
+// Reads the storage's "properties" stream. Its header and index are read
+// and checked against the stream's size first, so that a stream whose
+// index does not account for it is refused without reading its values.
+// AAFRESULT_INVALID_BYTEORDER for a byte order other than little-endian;
+// AAFRESULT_BAD_PROP when the stream is missing or unreadable, when the
+// header, the index and the values do not fill it exactly, or when a pid
+// occurs twice.
+HRESULT readPropertiesStream(const aafcfb::Storage& storage, PropertiesStream& out);
 
 }  // namespace aafstored

@@ -10,11 +10,9 @@
 namespace aafstored {
 
 HRESULT StoredObject::load(const aafcfb::Storage& storage, std::shared_ptr<const StoredObject>& out) {
-  auto bytes = std::make_shared<std::vector<aafUInt8>>();
-  if (AAFRESULT_FAILED(storage.readStream("properties", *bytes))) return AAFRESULT_BAD_PROP;
   auto object = std::make_shared<StoredObject>();
   object->storage_ = &storage;
-  HRESULT hr = parsePropertiesStream(std::move(bytes), object->properties_);
+  HRESULT hr = readPropertiesStream(storage, object->properties_);
   if (AAFRESULT_FAILED(hr)) return hr;
   out = std::move(object);
   return AAFRESULT_SUCCESS;

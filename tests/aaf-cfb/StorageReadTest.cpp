@@ -140,6 +140,20 @@ TEST(ChildNames, EachNameFindsItsOwnStream) {
   }
 }
 
+// Names need only be unique within their storage.
+TEST(ChildNames, OneNameInTwoStoragesFindsEachStream) {
+  FixtureFile fixture = FixtureFile::write(512);
+  fixture.rename("tiny", "small");
+  const TempFile file(fixture.bytes());
+  std::unique_ptr<CompoundFile> opened;
+  ASSERT_EQ(openCompoundFile(file.path(), opened), AAFRESULT_SUCCESS);
+  std::vector<std::uint8_t> inRoot, inChild;
+  EXPECT_EQ(opened->root().readStream("small", inRoot), AAFRESULT_SUCCESS);
+  EXPECT_EQ(opened->root().storage("child")->readStream("small", inChild), AAFRESULT_SUCCESS);
+  EXPECT_TRUE(inRoot == smallContent());
+  EXPECT_TRUE(inChild == tinyContent());
+}
+
 // The forms of header that writers produce: the sector shift gives the
 // sector size whatever the major version says, and a file of 512-byte
 // sectors may leave garbage in the high half of a stream's size.

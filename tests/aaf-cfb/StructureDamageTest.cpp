@@ -33,6 +33,13 @@ void relinkLast(FixtureFile& f, const std::string& stream, std::uint32_t to) {
   f.set32(f.fatEntryOffset(f.fatChain(f.startOf(stream)).back()), to);
 }
 
+// Appends a sector that the file ends inside, and gives its number.
+std::uint32_t appendSectorCutShort(FixtureFile& f) {
+  const auto appended = static_cast<std::uint32_t>(f.bytes().size() / f.sectorSize() - 1);
+  f.bytes().resize(f.bytes().size() + 100, 0);
+  return appended;
+}
+
 const std::vector<Damage> kDamages = {
     // Header.
     {"unsupported major version", [](FixtureFile& f) { f.set16(kMajorVersion, 5); }},
@@ -47,6 +54,13 @@ const std::vector<Damage> kDamages = {
      [](FixtureFile& f) {
        f.set32(kFatSectorCount, 2);
        f.set32(kHeaderDifat + 4, f.get32(kHeaderDifat));
+     }},
+    // The fixture's first FAT sector describes all its sectors: a second
+    // one is not read, but must still lie whole in the file.
+    {"FAT sector beyond those read, cut short",
+     [](FixtureFile& f) {
+       f.set32(kFatSectorCount, 2);
+       f.set32(kHeaderDifat + 4, appendSectorCutShort(f));
      }},
     // Directory chain and tree.
     {"no directory", [](FixtureFile& f) { f.set32(kFirstDirectorySector, kEndOfChain); }},
@@ -79,6 +93,11 @@ const std::vector<Damage> kDamages = {
        f.set32(f.entryOffset("small") + FixtureFile::kChild, kUnusedEntry);
      }},
     {"name longer than 31 characters", [](FixtureFile& f) { f.set16(f.entryOffset("big") + kEntryNameLength, 66); }},
+    // Names are unique within a storage: the lookup would find only one of
+    // the two, another reader perhaps the other.
+    {"two streams of one name in the root", [](FixtureFile& f) { f.rename("big", "small"); }},
+    {"two streams of one name in a child storage", [](FixtureFile& f) { f.rename("tiny", "inner"); }},
+    {"a storage and a stream of one name", [](FixtureFile& f) { f.rename("child", "small"); }},
     // Streams in sectors.
     {"stream starting outside the file",
      [](FixtureFile& f) { f.set32(f.entryOffset("big") + FixtureFile::kStart, 100000); }},
@@ -94,16 +113,24 @@ const std::vector<Damage> kDamages = {
      [](FixtureFile& f) {
        // Move the last sector of "big" to a new sector that the file ends inside.
        const std::vector<std::uint32_t> chain = f.fatChain(f.startOf("big"));
-       const auto appended = static_cast<std::uint32_t>(f.bytes().size() / f.sectorSize() - 1);
+       const std::uint32_t appended = appendSectorCutShort(f);
        f.set32(f.fatEntryOffset(chain[chain.size() - 2]), appended);
        f.set32(f.fatEntryOffset(appended), kEndOfChain);
-       f.bytes().resize(f.bytes().size() + 100, 0);
      }},
     // The mini stream and streams in it.
     {"mini stream longer than its chain",
      [](FixtureFile& f) { f.set32(f.entryOffset("Root Entry") + FixtureFile::kSize, 1000000); }},
     {"mini-FAT outside the file", [](FixtureFile& f) { f.set32(kFirstMiniFatSector, 100000); }},
     {"mini-FAT shorter than the header says", [](FixtureFile& f) { f.set32(kMiniFatSectorCount, 5); }},
+    // The mini stream needs only the first mini-FAT sector; the one added
+    // is not read, but must still lie whole in the file.
+    {"mini-FAT sector beyond those read, cut short",
+     [](FixtureFile& f) {
+       const std::uint32_t last = f.fatChain(f.get32(kFirstMiniFatSector)).back();
+       const std::uint32_t appended = appendSectorCutShort(f);
+       f.set32(f.fatEntryOffset(last), appended);
+       f.set32(f.fatEntryOffset(appended), kEndOfChain);
+     }},
     {"small stream starting beyond the mini stream",
      [](FixtureFile& f) { f.set32(f.entryOffset("small") + FixtureFile::kStart, 1000); }},
     {"small stream longer than its mini chain",

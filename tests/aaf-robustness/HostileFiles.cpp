@@ -27,13 +27,17 @@ Bytes withHostileProperty(std::vector<MiniObject> types, const aafUID_t& typeId,
   return writeAafFile(metaDictionary(std::move(classes), std::move(types)), std::move(header));
 }
 
-ReadOutcome readBytes(const Bytes& file) {
+std::string testFilePath() {
   const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
   std::string name = std::string(test->test_suite_name()) + "-" + test->name();
   for (char& c : name) {
     if (c == '/') c = '-';
   }
-  const std::string path = testing::TempDir() + "aaf-robustness-" + name + ".aaf";
+  return testing::TempDir() + "aaf-robustness-" + name + ".aaf";
+}
+
+ReadOutcome readBytes(const Bytes& file) {
+  const std::string path = testFilePath();
   if (!writeFreshFile(path, file.data(), file.size())) return ReadOutcome{E_FAIL, "cannot write " + path};
   ReadOutcome outcome = readWholeFile(path);
   ::unlink(path.c_str());

@@ -46,6 +46,9 @@ Bytes withContent(MiniObject content, MiniObject dictionary = metaDictionary({},
 // which the Header holds with the value.
 Bytes withHostileProperty(std::vector<MiniObject> types, const aafUID_t& typeId, Bytes value);
 
+// The path of a temporary file named after the running test.
+std::string testFilePath();
+
 // Writes the bytes to a temporary file of the running test and reads it
 // whole; the file is removed afterwards.
 ReadOutcome readBytes(const Bytes& file);
