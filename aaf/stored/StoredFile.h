@@ -1,8 +1,8 @@
 // One AAF file as stored: the compound file, its root and header objects,
 // the referenced-properties table and the meta-model read from its
 // meta-dictionary. It never changes once read, so every open of the same
-// unchanged file shares it: re-opening a file (which the extraction does for
-// every master-mob query) costs a stat, not a parse.
+// unchanged file shares it: re-opening a file (as a host does that checks a
+// file with isAAFFile, then extracts it) costs a stat, not a parse.
 #pragma once
 
 #include <map>
@@ -21,8 +21,9 @@ namespace aafstored {
 class StoredFile;
 
 // The stored objects of a collection's elements and their classes, each
-// loaded and looked up when first asked, then kept side by side: the mob
-// enumeration of every master-mob query reads them all again.
+// loaded and looked up when first asked, then kept side by side: an
+// extraction enumerates the mobs more than once (to list the master mobs,
+// then to walk them all).
 class ElementObjects {
  public:
   ElementObjects(StoredFile& file, const StorageList& storages)
@@ -63,8 +64,8 @@ class StoredFile {
   HRESULT object(const aafcfb::Storage& storage, std::shared_ptr<const StoredObject>& out);
   // The stored objects of the elements of a collection (a list that
   // StoredObject::strongElements gave for an object of this file), kept with
-  // the collection: every master-mob query enumerates the mobs again, and
-  // finds each by its position instead of looking its storage up.
+  // the collection: every enumeration of the mobs after the first finds each
+  // by its position instead of looking its storage up.
   ElementObjects& elementObjects(const StorageList& elements);
   // The element of the strong-reference set (property pid of owner) whose
   // key bytes equal key; AAFRESULT_OBJECT_NOT_FOUND when there is none.
