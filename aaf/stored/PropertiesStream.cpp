@@ -15,13 +15,16 @@ constexpr std::size_t kHeaderBytes = 4;  // byte order, version, entry count
 constexpr std::size_t kIndexEntryBytes = 6;  // pid, stored form, value length
 const char* const kStreamName = "properties";
 
-// Fills `out` from `offset` of the properties stream; false unless the
-// stream holds all of it.
-bool readExactly(const aafcfb::Storage& storage, aafUInt64 offset, std::vector<aafUInt8>& out) {
+// Appends the next `length` bytes of the properties stream to `bytes`,
+// which holds the stream up to where they start; false unless the stream
+// holds all of them.
+bool appendFromStream(const aafcfb::Storage& storage, std::size_t length, std::vector<aafUInt8>& bytes) {
+  const std::size_t start = bytes.size();
+  bytes.resize(start + length);
   aafUInt32 read = 0;
-  return AAFRESULT_SUCCEEDED(
-             storage.readStreamAt(kStreamName, offset, static_cast<aafUInt32>(out.size()), out.data(), read)) &&
-         read == out.size();
+  return AAFRESULT_SUCCEEDED(storage.readStreamAt(kStreamName, start, static_cast<aafUInt32>(length),
+                                                  bytes.data() + start, read)) &&
+         read == length;
 }
 
 }  // namespace
@@ -33,20 +36,21 @@ const StoredProperty* PropertiesStream::find(aafUInt16 pid) const {
 }
 
 HRESULT readPropertiesStream(const aafcfb::Storage& storage, PropertiesStream& out) {
+  // The header, then the index, then (once they account for the stream
+  // exactly) the values: each byte of the stream is read once.
   aafUInt64 size = 0;
-  std::vector<aafUInt8> header(kHeaderBytes);
-  if (AAFRESULT_FAILED(storage.streamSize(kStreamName, size)) || !readExactly(storage, 0, header)) {
+  auto bytes = std::make_shared<std::vector<aafUInt8>>();
+  if (AAFRESULT_FAILED(storage.streamSize(kStreamName, size)) || !appendFromStream(storage, kHeaderBytes, *bytes)) {
     return AAFRESULT_BAD_PROP;
   }
-  if (header[0] != kLittleEndian) return AAFRESULT_INVALID_BYTEORDER;
-  const aafUInt16 count = readU16(header.data() + 2);
-  std::vector<aafUInt8> index(count * kIndexEntryBytes);
-  if (!readExactly(storage, kHeaderBytes, index)) return AAFRESULT_BAD_PROP;
+  if ((*bytes)[0] != kLittleEndian) return AAFRESULT_INVALID_BYTEORDER;
+  const aafUInt16 count = readU16(bytes->data() + 2);
+  if (!appendFromStream(storage, count * kIndexEntryBytes, *bytes)) return AAFRESULT_BAD_PROP;
 
-  ByteReader reader(index.data(), index.size());
+  ByteReader reader(bytes->data() + kHeaderBytes, count * kIndexEntryBytes);
   std::vector<StoredProperty> props;
   props.reserve(count);
-  aafUInt64 valueOffset = kHeaderBytes + index.size();
+  aafUInt64 valueOffset = bytes->size();
   for (aafUInt16 i = 0; i < count; ++i) {
     StoredProperty prop;
     reader.u16(prop.pid);
@@ -64,8 +68,7 @@ HRESULT readPropertiesStream(const aafcfb::Storage& storage, PropertiesStream& o
   for (std::size_t i = 1; i < props.size(); ++i) {
     if (props[i].pid == props[i - 1].pid) return AAFRESULT_BAD_PROP;
   }
-  auto bytes = std::make_shared<std::vector<aafUInt8>>();
-  if (AAFRESULT_FAILED(storage.readStream(kStreamName, *bytes))) return AAFRESULT_BAD_PROP;
+  if (!appendFromStream(storage, static_cast<std::size_t>(size - bytes->size()), *bytes)) return AAFRESULT_BAD_PROP;
   out.bytes = std::move(bytes);
   out.properties = std::move(props);
   return AAFRESULT_SUCCESS;

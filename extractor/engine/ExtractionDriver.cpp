@@ -1,5 +1,6 @@
 // One extraction from start to end: the wide extractToXML.
 #include <cstdio>
+#include <string>
 
 #include "AAF.h"
 #include "AAFMetaXMLExtractor.h"
@@ -33,15 +34,11 @@ void logOpenFailure(const WideText& aafPath, HRESULT status) {
 }
 
 void logCreationFailure(DocumentCreation creation, const WideText& xmlPath) {
-  if (creation == DocumentCreation::isTheInput) {
-    logWithPath("The XML file ", xmlPath, " is the AAF file being read; it was left as it is...\nReturning...");
-  } else if (creation == DocumentCreation::isTheLog) {
-    logWithPath("The XML file ", xmlPath, " is the log file; it was left as it is...\nReturning...");
-  } else if (creation == DocumentCreation::isTheDtd) {
-    logWithPath("The XML file ", xmlPath, " is the DTD file; it was left as it is...\nReturning...");
-  } else {
-    logWithPath("The XML file ", xmlPath, " could not be opened for write...\nReturning...");
-  }
+  const char* reason = " could not be opened for write";
+  if (creation == DocumentCreation::isTheInput) reason = " is the AAF file being read; it was left as it is";
+  if (creation == DocumentCreation::isTheLog) reason = " is the log file; it was left as it is";
+  if (creation == DocumentCreation::isTheDtd) reason = " is the DTD file; it was left as it is";
+  logWithPath("The XML file ", xmlPath, (std::string(reason) + "...\nReturning...").c_str());
 }
 
 // A document that did not reach its file whole fails the extraction as a
