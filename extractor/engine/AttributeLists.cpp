@@ -13,9 +13,12 @@ WideText rowText(const WideText& element, const WideText& type, const WideText& 
   return element + wideFromAnsi(" type=\"") + type + wideFromAnsi("\" value=\"") + value + wideFromAnsi("\"");
 }
 
+// The row's type and value come from the file, escaped when collected: the
+// characters XML cannot hold are replaced only here, so that the filter
+// compares the values as they were read.
 void writeRow(const WideText& text, int level, FILE* file) {
   writeIndent(level, file);
-  writeEmptyElement(text.c_str(), file);
+  writeEmptyElement(xmlCharactersOnly(text).c_str(), file);
 }
 
 const AttributeEntry* firstEntryNamed(const char* name) {

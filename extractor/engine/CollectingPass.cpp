@@ -1,6 +1,7 @@
 // The collecting pass: a walk of every mob that writes nothing and collects
 // the edit rate of the first metadata track, the timecode tracks and the
 // start timecode; then the editrate and starttime elements.
+#include "DocumentEscaping.h"
 #include "DocumentOutput.h"
 #include "ExtractionState.h"
 #include "HeaderSummary.h"
@@ -9,11 +10,14 @@
 
 namespace {
 
+// The edit rate is the text the slot's EditRate left; a file whose
+// dictionary gives that property another type makes it text of its own, so
+// it is escaped as any text from the file.
 void writeEditRate(int level, FILE* file) {
   writeIndent(level, file);
   openElement("editrate", file);
   if (EditRateText) {
-    printWide(file, "%s", EditRateText->c_str());
+    writeEscapedAnsi(file, EditRateText->c_str());
     EditRateText.reset();
   } else {
     printWide(file, "\"\"");

@@ -22,6 +22,19 @@ const char* entityOf(unsigned short unit) {
   }
 }
 
+constexpr unsigned short kReplacementCharacter = 0xFFFD;
+
+bool isHighSurrogate(unsigned short unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool isLowSurrogate(unsigned short unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+// A character XML can hold, for a unit that is not part of a surrogate
+// pair: tab, line feed, carriage return, and U+0020 to U+FFFD outside the
+// surrogates.
+bool isXmlCharacter(unsigned short unit) {
+  if (unit < 0x20) return unit == 0x09 || unit == 0x0A || unit == 0x0D;
+  return (unit < 0xD800 || unit > 0xDFFF) && unit != 0xFFFE && unit != 0xFFFF;
+}
+
 }  // namespace
 
 WideText xmlEscaped(const unsigned short* text) {
@@ -37,9 +50,20 @@ WideText xmlEscaped(const unsigned short* text) {
   return escaped;
 }
 
+WideText xmlCharactersOnly(WideText text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (isHighSurrogate(text[i]) && i + 1 < text.size() && isLowSurrogate(text[i + 1])) {
+      ++i;
+    } else if (!isXmlCharacter(text[i])) {
+      text[i] = kReplacementCharacter;
+    }
+  }
+  return text;
+}
+
 void writeEscapedWide(FILE* file, const unsigned short* text) {
   if (!file || !text) return;
-  writeWide(file, xmlEscaped(text).c_str());
+  writeWide(file, xmlCharactersOnly(xmlEscaped(text)).c_str());
 }
 
 void writeEscapedAnsi(FILE* file, const char* text) {

@@ -1,8 +1,16 @@
 #include "DescriptionPieces.h"
 
+#include <cstdio>
+
 std::string jsonText(const std::string& utf8) {
   std::string out = "\"";
   for (char c : utf8) {
+    if (static_cast<unsigned char>(c) < 0x20) {
+      char escape[7];
+      std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
+      out += escape;
+      continue;
+    }
     if (c == '"' || c == '\\') out += '\\';
     out += c;
   }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-// A JSON string of UTF-8 text.
+// A JSON string of UTF-8 text; control characters as \\u escapes.
 std::string jsonText(const std::string& utf8);
 std::string jsonList(const std::vector<std::string>& items);
 std::string taggedValue(const std::string& name, const std::string& value);
