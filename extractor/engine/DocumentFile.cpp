@@ -48,10 +48,11 @@ FILE* createDocument(const WideText& xmlPath, const FilesRead& filesRead, Docume
   return nullptr;
 }
 
-bool logNamesInputOrDocument(const char* logPath, const WideText& aafPath, const WideText& xmlPath) {
+bool logNamesFileOfTheExtraction(const char* logPath, const WideText& aafPath, const WideText& xmlPath,
+                                 const std::string& dtdPath) {
   const std::optional<FileIdentity> log = identityOfPath(logPath);
   return sameFile(log, identityOfPath(utf8Path(aafPath).c_str())) ||
-         sameFile(log, identityOfPath(utf8Path(xmlPath).c_str()));
+         sameFile(log, identityOfPath(utf8Path(xmlPath).c_str())) || sameFile(log, identityOfPath(dtdPath.c_str()));
 }
 
 std::string finishDocument(FILE* xml) {

@@ -23,9 +23,11 @@ struct FilesRead {
 // when it is one of the files read, which is then left as it was.
 FILE* createDocument(const WideText& xmlPath, const FilesRead& filesRead, DocumentCreation& creation);
 
-// True when the log at logPath is the file at aafPath or at xmlPath (as far
-// as they exist): the log must not be written then.
-bool logNamesInputOrDocument(const char* logPath, const WideText& aafPath, const WideText& xmlPath);
+// True when the log at logPath is the file at aafPath, at xmlPath or at
+// dtdPath (as far as they exist): appending to it would damage that file,
+// so the log must not be written then.
+bool logNamesFileOfTheExtraction(const char* logPath, const WideText& aafPath, const WideText& xmlPath,
+                                 const std::string& dtdPath);
 
 // Flushes and closes the document. Empty when every byte written reached the
 // file; otherwise the reason it did not.

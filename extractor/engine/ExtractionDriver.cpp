@@ -81,9 +81,10 @@ bool AAFMetaXMLExtractor::extractToXML(unsigned short* xmlOutPath, unsigned shor
   gCurrentContext = context;
   const WideText aafPath = copyOfPath(aafInPath);
   const WideText xmlPath = copyOfPath(xmlOutPath);
-  // A log that is the input or the document would damage it: nothing runs,
-  // and nothing can be logged.
-  if (logNamesInputOrDocument(gCurrentContext.getLog(), aafPath, xmlPath)) {
+  const std::string dtdPath = timelineDtdPath();
+  // A log that is the input, the document or the DTD would damage it:
+  // nothing runs, and nothing can be logged.
+  if (logNamesFileOfTheExtraction(gCurrentContext.getLog(), aafPath, xmlPath, dtdPath)) {
     endExtraction(false);
     return false;
   }
@@ -103,7 +104,6 @@ bool AAFMetaXMLExtractor::extractToXML(unsigned short* xmlOutPath, unsigned shor
 
   logWithPath("Creating the XML file ", xmlPath, " for write...");
   DocumentCreation creation;
-  const std::string dtdPath = timelineDtdPath();
   FILE* xml = createDocument(xmlPath, FilesRead{aafPath, gCurrentContext.getLog(), dtdPath}, creation);
   if (!xml) {
     logCreationFailure(creation, xmlPath);

@@ -177,6 +177,30 @@ TEST(ExtractTool, OutputThatIsTheDtdIsRefusedAndTheDtdKept) {
   }
 }
 
+// Run from a folder holding dtd/tavro_1_0.dtd, a log that names that DTD,
+// by its relative or its whole path, stops the run before anything is
+// written, and the DTD is kept.
+TEST(ExtractTool, LogThatIsTheDtdStopsTheRunUnwritten) {
+  REQUIRE_SHARED_FILE("aaf-corpus/empty.aaf");
+  TempFolder folder;
+  const std::string input = folder.file("in.aaf");
+  writeBytes(input, readBytes(sharedFile("aaf-corpus/empty.aaf")));
+  makeFolder(folder.file("dtd"));
+  const std::string dtd = folder.file("dtd/tavro_1_0.dtd");
+  const std::string dtdBytes = readBytes(LUMASET_DTD_FILE);
+  writeBytes(dtd, dtdBytes);
+  const std::string out = folder.file("out.xml");
+  CurrentDirectoryScope inFolder(folder.path());
+  for (const std::string& log : {std::string("dtd/tavro_1_0.dtd"), dtd}) {
+    ToolRun run = runTool("--all --log " + quoted(log) + " " + quoted(input) + " " + quoted(out));
+    EXPECT_EQ(run.exitCode, 1) << log;
+    EXPECT_EQ(errorLine(run),
+              "lumaset-extract: the log " + log + " is the DTD that the document copies; nothing was extracted\n");
+    EXPECT_FALSE(fileExists(out)) << log;
+    EXPECT_EQ(readBytes(dtd), dtdBytes) << log;
+  }
+}
+
 TEST(ExtractTool, LogThatCannotBeWrittenIsReportedOnceAndTheExtractionStands) {
   REQUIRE_SHARED_FILE("aaf-corpus/empty.aaf");
   TempFolder folder;

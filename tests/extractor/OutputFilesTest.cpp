@@ -1,7 +1,7 @@
-// The files an extraction writes never damage the one it reads: a document or
-// log that is the input (by its path, a symbolic or a hard link) or each
-// other is refused before anything is written, and a document that does not
-// reach its file whole fails the extraction.
+// The files an extraction writes never damage the ones it reads: a document or
+// log that is the input (by its path, a symbolic or a hard link), the DTD or
+// each other is refused before anything is written, and a document that does
+// not reach its file whole fails the extraction.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -73,6 +73,18 @@ TEST_F(OutputFilesTest, LogThatIsTheInputOrAnExistingDocumentStopsTheExtractionU
   EXPECT_FALSE(extract(xml, xml));
   EXPECT_EQ(readBytes(inputPath()), inputBytes_);
   EXPECT_EQ(readBytes(xml), "keep me");
+}
+
+TEST_F(OutputFilesTest, LogThatIsTheDtdStopsTheExtractionUnwritten) {
+  makeFolder(folder_.file("dtd"));
+  const std::string dtd = folder_.file("dtd/tavro_1_0.dtd");
+  writeBytes(dtd, "<!ELEMENT InteractiveTimeline ANY>\n");
+  const std::string xml = folder_.file("out.xml");
+  for (const std::string& log : {std::string("dtd/tavro_1_0.dtd"), dtd}) {
+    EXPECT_FALSE(extract(xml, log)) << log;
+    EXPECT_EQ(readBytes(dtd), "<!ELEMENT InteractiveTimeline ANY>\n") << log;
+    EXPECT_FALSE(fileExists(xml)) << log;
+  }
 }
 
 TEST_F(OutputFilesTest, DocumentAtTheLogsNewPathIsRefused) {

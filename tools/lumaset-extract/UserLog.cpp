@@ -8,7 +8,20 @@
 
 namespace {
 
+// The DTD that the library copies into the document, below the current
+// directory.
+constexpr char kDocumentDtd[] = "dtd/tavro_1_0.dtd";
+
 std::string reasonOf(int error) { return std::strerror(error != 0 ? error : EIO); }
+
+// What the log is, when it is a file that the extraction reads or writes.
+const char* clashOf(const std::optional<FileIdentity>& log, const ExtractOptions& options) {
+  if (sameFile(log, identityOfPath(options.inputPath.c_str())) ||
+      sameFile(log, identityOfPath(options.outputPath.c_str())))
+    return "the input or the output file";
+  if (sameFile(log, identityOfPath(kDocumentDtd))) return "the DTD that the document copies";
+  return nullptr;
+}
 
 // Appends text to log and closes it. Empty when every byte was written;
 // otherwise the reason.
@@ -33,9 +46,7 @@ UserLog::UserLog(const ExtractOptions& options) : path_(options.logPath) {
     failure_ = reasonOf(errno);
     return;
   }
-  const std::optional<FileIdentity> log = identityOfDescriptor(fileno(file_));
-  clash_ = sameFile(log, identityOfPath(options.inputPath.c_str())) ||
-           sameFile(log, identityOfPath(options.outputPath.c_str()));
+  clash_ = clashOf(identityOfDescriptor(fileno(file_)), options);
   if (!clash_) return;
   std::fclose(file_);
   file_ = nullptr;

@@ -23,9 +23,9 @@ int checkFile(std::string path) {
 
 int extract(ExtractOptions& options) {
   UserLog userLog(options);
-  if (userLog.clashes()) {
-    std::fprintf(stderr, "lumaset-extract: the log %s is the input or the output file; nothing was extracted\n",
-                 options.logPath);
+  if (userLog.clash()) {
+    std::fprintf(stderr, "lumaset-extract: the log %s is %s; nothing was extracted\n", options.logPath,
+                 userLog.clash());
     return 1;
   }
   TemporaryLog runLog;
