@@ -15,6 +15,9 @@
 namespace aafcfb {
 
 // A storage (directory) of the compound file. Owned by its CompoundFile.
+// Children are named in UTF-8, an unpaired surrogate of a stored name read as
+// U+FFFD; of siblings whose names read the same, a name finds the one truly
+// holding U+FFFD when there is one.
 class Storage {
  public:
   virtual ~Storage() = default;
@@ -55,7 +58,8 @@ class CompoundFile {
 //                             structure is damaged (truncated, sector out of
 //                             the file, a chain that loops, a directory tree
 //                             with a cycle or nested too deep, two children
-//                             of one storage with one name, ...).
+//                             of one storage with the same stored name,
+//                             ...).
 HRESULT openCompoundFile(const std::string& path, std::unique_ptr<CompoundFile>& out);
 
 }  // namespace aafcfb

@@ -1,6 +1,7 @@
 #include "Directory.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "DiskLayout.h"
 #include "Utf8.h"
@@ -8,6 +9,8 @@
 namespace aafcfb {
 
 namespace {
+
+int sign(int value) { return value < 0 ? -1 : value > 0 ? 1 : 0; }
 
 // Upper case of the letters of Basic Latin; other bytes are compared as
 // they are. The order only has to be the same when the index is built and
@@ -30,8 +33,7 @@ int compareNames(const char* a, std::size_t aBytes, std::size_t aUnits, const ch
     if (ua != ub) return ua < ub ? -1 : 1;
   }
   if (aBytes != bBytes) return aBytes < bBytes ? -1 : 1;
-  const int raw = std::char_traits<char>::compare(a, b, common);
-  return raw < 0 ? -1 : raw > 0 ? 1 : 0;
+  return sign(std::char_traits<char>::compare(a, b, common));
 }
 
 // The number of UTF-16 units of a UTF-8 text: one per character, two for
@@ -45,7 +47,11 @@ std::size_t utf16Length(const std::string& text) {
   return units;
 }
 
+bool isSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; }
+
 }  // namespace
+
+static_assert(sizeof(Directory::Entry) == 20, "a directory entry is kept in 20 bytes");
 
 void Directory::reserve(std::size_t storages, std::size_t children, std::size_t nameBytes) {
   storages_.reserve(storages);
@@ -74,16 +80,34 @@ void Directory::setName(Entry& entry, const char16_t* name, std::size_t length) 
     names_ += aafmodel::utf16ToUtf8(name, length);
   }
   entry.nameBytes = static_cast<std::uint8_t>(names_.size() - entry.nameAt);
+  // Without a surrogate the conversion is one-to-one, so the UTF-8 name
+  // alone tells names apart; with one, the stored units are kept to do so.
+  entry.keepsStoredUnits = std::any_of(name, name + length, isSurrogate);
+  if (entry.keepsStoredUnits) names_.append(reinterpret_cast<const char*>(name), length * sizeof(char16_t));
 }
 
 int Directory::compare(const Entry& a, const Entry& b) const {
   return compareNames(nameOf(a), a.nameBytes, a.nameUnits, nameOf(b), b.nameBytes, b.nameUnits);
 }
 
+// Names equal in the lookup's order have the same UTF-8 bytes and the same
+// number of units. A name without a surrogate comes first, as the only one
+// of that UTF-8 form: it differs as stored from any name with one. Two with
+// surrogates go by their stored units; any fixed order does, as long as
+// names the same as stored come side by side.
+int Directory::compareAsStored(const Entry& a, const Entry& b) const {
+  const int byName = compare(a, b);
+  if (byName != 0) return byName;
+  if (a.keepsStoredUnits != b.keepsStoredUnits) return a.keepsStoredUnits ? 1 : -1;
+  if (!a.keepsStoredUnits) return 0;
+  return sign(std::memcmp(storedUnitsOf(a), storedUnitsOf(b), a.nameUnits * sizeof(char16_t)));
+}
+
 void Directory::sortChildren() {
   for (const DirectoryStorage& node : storages_) {
     const auto first = entries_.begin() + node.firstChild_;
-    std::sort(first, first + node.childCount_, [this](const Entry& a, const Entry& b) { return compare(a, b) < 0; });
+    std::sort(first, first + node.childCount_,
+              [this](const Entry& a, const Entry& b) { return compareAsStored(a, b) < 0; });
   }
 }
 
@@ -91,8 +115,9 @@ bool Directory::childNamesUnique() const {
   return std::all_of(storages_.begin(), storages_.end(), [this](const DirectoryStorage& node) {
     const auto first = entries_.begin() + node.firstChild_;
     const auto last = first + node.childCount_;
-    return std::adjacent_find(first, last, [this](const Entry& a, const Entry& b) { return compare(a, b) == 0; }) ==
-           last;
+    return std::adjacent_find(first, last, [this](const Entry& a, const Entry& b) {
+             return compareAsStored(a, b) == 0;
+           }) == last;
   });
 }
 

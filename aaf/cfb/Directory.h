@@ -1,6 +1,7 @@
 // The directory of a compound file as the reader keeps it: for each entry
 // reached from the root, its name and what it is (a storage, or a stream
-// with its first sector and size), in about 20 bytes and its name; each
+// with its first sector and size), in 20 bytes and its name in UTF-8 (and,
+// for the rare name holding a surrogate, its stored UTF-16 units too); each
 // storage's children side by side, sorted by name once, so that a child is
 // found by name in logarithmic time.
 #pragma once
@@ -28,6 +29,10 @@ class Directory {
     std::uint8_t nameBytes = 0;        // of the UTF-8 name
     std::uint8_t nameUnits = 0;        // of the name as stored (UTF-16)
     bool isStorage = false;
+    // The name holds a surrogate, so its UTF-8 form may stand for other
+    // stored names too (an unpaired one reads as U+FFFD): its stored units
+    // follow its UTF-8 name in the names.
+    bool keepsStoredUnits = false;
 
     std::uint64_t size() const { return std::uint64_t(sizeHigh) << 32 | sizeLow; }
   };
@@ -42,23 +47,34 @@ class Directory {
   Entry& slot(std::uint32_t index) { return entries_[index]; }
   // Gives an entry its name, `length` UTF-16 units (at most 32).
   void setName(Entry& entry, const char16_t* name, std::size_t length);
-  // Sorts each storage's children by name, once all are named.
+  // Sorts each storage's children by name, once all are named: in the
+  // lookup's order, and names that read the same in UTF-8 by their stored
+  // units, those without a surrogate first.
   void sortChildren();
-  // Whether, once sorted, no storage has two children of the same name as
-  // the lookup compares them: the lookup would find only one of them.
+  // Whether, once sorted, no storage has two children whose names are the
+  // same as stored, UTF-16 unit for unit (names that differ only in case
+  // differ). Names that differ as stored but read the same in UTF-8 are
+  // allowed; the lookup finds the first of them.
   bool childNamesUnique() const;
   // Lets the storages read their streams from the opened file.
   void attach(const OpenedFile& file);
 
   const DirectoryStorage& storage(std::uint32_t number) const { return storages_[number]; }
-  // The child of a storage with exactly that name (UTF-8), or null.
+  // The child of a storage with exactly that name (UTF-8), or null. Of
+  // siblings whose names read as that name (names that differ only in
+  // unpaired surrogates, or in an unpaired surrogate and U+FFFD), the first
+  // in the sorted order: the one truly named U+FFFD when there is one.
   const Entry* child(const DirectoryStorage& storage, const std::string& name) const;
 
  private:
   const char* nameOf(const Entry& entry) const { return names_.data() + entry.nameAt; }
+  const char* storedUnitsOf(const Entry& entry) const { return nameOf(entry) + entry.nameBytes; }
   // The order of the lookup: negative, zero or positive as a comes before,
   // with or after b.
   int compare(const Entry& a, const Entry& b) const;
+  // The lookup's order, then names that read the same told apart by their
+  // stored units: zero only for names the same as stored.
+  int compareAsStored(const Entry& a, const Entry& b) const;
 
   std::string names_;
   std::vector<Entry> entries_;

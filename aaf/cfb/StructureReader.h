@@ -26,8 +26,9 @@ namespace aafcfb {
 //   node and no link out of range, holds only storages and streams with
 //   names of at most 32 units, and nests storages at most 256 levels below
 //   the root;
-// - no storage holds two children of the same name (as the lookup by name
-//   compares them).
+// - no storage holds two children of the same name as stored, UTF-16 unit
+//   for unit: names that differ only in case, or only in unpaired
+//   surrogates (which read as U+FFFD in UTF-8), are distinct.
 // Reads only the header, the DIFAT, the FAT sectors whose entries describe
 // sectors of the file, the mini-FAT sectors whose entries describe mini
 // sectors of the mini stream, and the directory, with the tree walked

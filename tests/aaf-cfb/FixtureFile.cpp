@@ -146,9 +146,13 @@ std::size_t FixtureFile::entryOffset(std::uint32_t index) const {
 std::uint32_t FixtureFile::startOf(const std::string& name) const { return get32(entryOffset(name) + kStart); }
 
 void FixtureFile::rename(const std::string& from, const std::string& to) {
+  rename(from, std::u16string(to.begin(), to.end()));
+}
+
+void FixtureFile::rename(const std::string& from, const std::u16string& to) {
   const std::size_t entry = entryOffset(from);
   std::fill_n(bytes_.begin() + entry, 64, 0);
-  for (std::size_t i = 0; i < to.size(); ++i) set16(entry + 2 * i, static_cast<std::uint8_t>(to[i]));
+  for (std::size_t i = 0; i < to.size(); ++i) set16(entry + 2 * i, to[i]);
   set16(entry + 64, static_cast<std::uint16_t>(2 * (to.size() + 1)));
 }
 

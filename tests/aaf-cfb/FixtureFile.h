@@ -50,8 +50,10 @@ class FixtureFile {
   std::vector<std::uint32_t> miniFatChain(std::uint32_t start) const;
   // The first sector of a directory entry's chain.
   std::uint32_t startOf(const std::string& name) const;
-  // Gives the directory entry named `from` the ASCII name `to`.
+  // Gives the directory entry named `from` the ASCII name `to`, or the
+  // name of exactly those UTF-16 units (any unit but 0, paired or not).
   void rename(const std::string& from, const std::string& to);
+  void rename(const std::string& from, const std::u16string& to);
 
   // Directory entry fields.
   static constexpr std::size_t kLeft = 68, kRight = 72, kChild = 76, kStart = 116, kSize = 120;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "AAFResult.h"
 #include "CompoundFile.h"
 #include "FixtureFile.h"
@@ -152,6 +154,33 @@ TEST(ChildNames, OneNameInTwoStoragesFindsEachStream) {
   EXPECT_EQ(opened->root().storage("child")->readStream("small", inChild), AAFRESULT_SUCCESS);
   EXPECT_TRUE(inRoot == smallContent());
   EXPECT_TRUE(inChild == tinyContent());
+}
+
+// An unpaired surrogate reads as U+FFFD, yet names that differ only there
+// differ as stored and are distinct siblings, whatever order the entries
+// come in. The U+FFFD form finds the name that truly holds U+FFFD when
+// there is one, else the name that reads as it.
+TEST(ChildNames, NamesDifferingInUnpairedSurrogatesAreDistinct) {
+  std::vector<std::u16string> names = {u"A\xD800", u"A\xDC00", u"A\xFFFD", u"a\xD800"};
+  std::sort(names.begin(), names.end());
+  do {
+    // Each stream holds the name it was written with, s0 to s3.
+    FixtureFile fixture = FixtureFile::withStreamsNamed({"s0", "s1", "s2", "s3"});
+    for (std::size_t i = 0; i < names.size(); ++i) fixture.rename("s" + std::to_string(i), names[i]);
+    const auto writtenAs = [&](const std::u16string& name) {
+      return "s" + std::to_string(std::find(names.begin(), names.end(), name) - names.begin());
+    };
+    const std::string order = writtenAs(u"A\xD800") + writtenAs(u"A\xDC00") + writtenAs(u"A\xFFFD");
+    const TempFile file(fixture.bytes());
+    std::unique_ptr<CompoundFile> opened;
+    ASSERT_EQ(openCompoundFile(file.path(), opened), AAFRESULT_SUCCESS) << order;
+    for (const auto& [lookup, name] : std::vector<std::pair<std::string, std::u16string>>{
+             {"A\xef\xbf\xbd", u"A\xFFFD"}, {"a\xef\xbf\xbd", u"a\xD800"}}) {
+      std::vector<std::uint8_t> bytes;
+      EXPECT_EQ(opened->root().readStream(lookup, bytes), AAFRESULT_SUCCESS) << order << " " << lookup;
+      EXPECT_EQ(std::string(bytes.begin(), bytes.end()), writtenAs(name)) << order << " " << lookup;
+    }
+  } while (std::next_permutation(names.begin(), names.end()));
 }
 
 // The forms of header that writers produce: the sector shift gives the

@@ -98,6 +98,22 @@ const std::vector<Damage> kDamages = {
     {"two streams of one name in the root", [](FixtureFile& f) { f.rename("big", "small"); }},
     {"two streams of one name in a child storage", [](FixtureFile& f) { f.rename("tiny", "inner"); }},
     {"a storage and a stream of one name", [](FixtureFile& f) { f.rename("child", "small"); }},
+    // Names are compared as stored, unit for unit, surrogates included.
+    {"two streams of one name with an unpaired high surrogate",
+     [](FixtureFile& f) {
+       f.rename("big", u"A\xD800");
+       f.rename("small", u"A\xD800");
+     }},
+    {"two streams of one name with an unpaired low surrogate, in a child storage",
+     [](FixtureFile& f) {
+       f.rename("tiny", u"\xDC00z");
+       f.rename("inner", u"\xDC00z");
+     }},
+    {"two streams of one name with a surrogate pair",
+     [](FixtureFile& f) {
+       f.rename("big", u"\xD83D\xDE00");
+       f.rename("small", u"\xD83D\xDE00");
+     }},
     // Streams in sectors.
     {"stream starting outside the file",
      [](FixtureFile& f) { f.set32(f.entryOffset("big") + FixtureFile::kStart, 100000); }},
