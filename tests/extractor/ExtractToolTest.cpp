@@ -5,9 +5,11 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 #include "ExtractionRun.h"
 #include "SharedFiles.h"
@@ -155,49 +157,48 @@ TEST(ExtractTool, LogThatIsTheInputOrTheOutputStopsTheRunUnwritten) {
   EXPECT_EQ(readBytes(input), inputBytes);
 }
 
-// Run from a folder holding dtd/tavro_1_0.dtd, an output that names that
-// DTD, by its relative or its whole path, is refused and the DTD kept.
-TEST(ExtractTool, OutputThatIsTheDtdIsRefusedAndTheDtdKept) {
-  REQUIRE_SHARED_FILE("aaf-corpus/empty.aaf");
-  TempFolder folder;
-  const std::string input = folder.file("in.aaf");
-  writeBytes(input, readBytes(sharedFile("aaf-corpus/empty.aaf")));
-  makeFolder(folder.file("dtd"));
-  const std::string dtd = folder.file("dtd/tavro_1_0.dtd");
-  const std::string dtdBytes = readBytes(LUMASET_DTD_FILE);
-  writeBytes(dtd, dtdBytes);
-  CurrentDirectoryScope inFolder(folder.path());
-  for (const std::string& out : {std::string("dtd/tavro_1_0.dtd"), dtd}) {
-    ToolRun run = runTool("--all " + quoted(input) + " " + quoted(out));
+// Runs from a folder holding an input and its own dtd/tavro_1_0.dtd, which
+// a run names by its relative or its whole path.
+class ExtractToolBesideDtd : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    REQUIRE_SHARED_FILE("aaf-corpus/empty.aaf");
+    writeBytes(input_, readBytes(sharedFile("aaf-corpus/empty.aaf")));
+    makeFolder(folder_.file("dtd"));
+    writeBytes(dtd_, dtdBytes_);
+    inFolder_ = std::make_unique<CurrentDirectoryScope>(folder_.path());
+  }
+  void TearDown() override { inFolder_.reset(); }
+
+  std::vector<std::string> dtdPaths() const { return {"dtd/tavro_1_0.dtd", dtd_}; }
+
+  TempFolder folder_;
+  const std::string input_ = folder_.file("in.aaf");
+  const std::string dtd_ = folder_.file("dtd/tavro_1_0.dtd");
+  const std::string dtdBytes_ = readBytes(LUMASET_DTD_FILE);
+  std::unique_ptr<CurrentDirectoryScope> inFolder_;
+};
+
+TEST_F(ExtractToolBesideDtd, OutputThatIsTheDtdIsRefusedAndTheDtdKept) {
+  for (const std::string& out : dtdPaths()) {
+    ToolRun run = runTool("--all " + quoted(input_) + " " + quoted(out));
     EXPECT_EQ(run.exitCode, 1) << out;
     EXPECT_NE(errorLine(run).find("The XML file " + out + " is the DTD file; it was left as it is... Returning..."),
               std::string::npos)
         << run.errors;
-    EXPECT_EQ(readBytes(dtd), dtdBytes) << out;
+    EXPECT_EQ(readBytes(dtd_), dtdBytes_) << out;
   }
 }
 
-// Run from a folder holding dtd/tavro_1_0.dtd, a log that names that DTD,
-// by its relative or its whole path, stops the run before anything is
-// written, and the DTD is kept.
-TEST(ExtractTool, LogThatIsTheDtdStopsTheRunUnwritten) {
-  REQUIRE_SHARED_FILE("aaf-corpus/empty.aaf");
-  TempFolder folder;
-  const std::string input = folder.file("in.aaf");
-  writeBytes(input, readBytes(sharedFile("aaf-corpus/empty.aaf")));
-  makeFolder(folder.file("dtd"));
-  const std::string dtd = folder.file("dtd/tavro_1_0.dtd");
-  const std::string dtdBytes = readBytes(LUMASET_DTD_FILE);
-  writeBytes(dtd, dtdBytes);
-  const std::string out = folder.file("out.xml");
-  CurrentDirectoryScope inFolder(folder.path());
-  for (const std::string& log : {std::string("dtd/tavro_1_0.dtd"), dtd}) {
-    ToolRun run = runTool("--all --log " + quoted(log) + " " + quoted(input) + " " + quoted(out));
+TEST_F(ExtractToolBesideDtd, LogThatIsTheDtdStopsTheRunUnwritten) {
+  const std::string out = folder_.file("out.xml");
+  for (const std::string& log : dtdPaths()) {
+    ToolRun run = runTool("--all --log " + quoted(log) + " " + quoted(input_) + " " + quoted(out));
     EXPECT_EQ(run.exitCode, 1) << log;
     EXPECT_EQ(errorLine(run),
               "lumaset-extract: the log " + log + " is the DTD that the document copies; nothing was extracted\n");
     EXPECT_FALSE(fileExists(out)) << log;
-    EXPECT_EQ(readBytes(dtd), dtdBytes) << log;
+    EXPECT_EQ(readBytes(dtd_), dtdBytes_) << log;
   }
 }
 
