@@ -1,15 +1,18 @@
 // libFuzzer target: each input is written to a file of its own and run
 // through a whole extraction (extract-all, so every attributed clip and
 // marker is written), as a host would run it. A failed extraction is an
-// expected outcome; a crash, a hang, a leak or a sanitizer report is a
-// finding.
+// expected outcome; a crash, a hang, a leak, a sanitizer report or a
+// document holding a character that XML cannot hold is a finding.
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
+#include "DocumentEscaping.h"
 #include "FreshFile.h"
 #include "LumasetPublisher.h"
 
@@ -36,6 +39,19 @@ void removeFiles() {
   ::unlink(documentPath().c_str());
 }
 
+// The UTF-16 units of the document after its byte-order mark, as far as it
+// was written.
+WideText documentUnits() {
+  std::ifstream file(documentPath(), std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  WideText units;
+  for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+    units.push_back(static_cast<unsigned short>(static_cast<unsigned char>(bytes[i]) |
+                                                static_cast<unsigned char>(bytes[i + 1]) << 8));
+  }
+  return units;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -50,5 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string document = documentPath();
   std::string input = inputPath();
   context.ExtractAAFtoXML(document.data(), input.data(), context);
+  const WideText units = documentUnits();
+  if (xmlCharactersOnly(units) != units) std::abort();
+  ::unlink(documentPath().c_str());
   return 0;
 }
