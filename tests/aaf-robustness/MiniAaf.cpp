@@ -131,8 +131,8 @@ Bytes auidBytes(const aafUID_t& id) {
   return bytes;
 }
 
-Bytes weakReferenceTo(const aafUID_t& id) {
-  return concat({le16(0), le16(aafmodel::kIdentification), {16}, auidBytes(id)});
+Bytes weakReferenceTo(const aafUID_t& id, std::uint16_t tag, std::uint16_t keyPid) {
+  return concat({le16(tag), le16(keyPid), {16}, auidBytes(id)});
 }
 
 Bytes vectorIndex(std::uint32_t count, const std::vector<std::uint32_t>& localKeys) {
@@ -226,13 +226,23 @@ MiniObject metaDictionary(std::vector<MiniObject> classes, std::vector<MiniObjec
   return dictionary;
 }
 
-Bytes writeAafFile(MiniObject dictionary, MiniObject header) {
+Bytes writeAafFile(MiniObject dictionary, MiniObject header, const std::vector<std::vector<std::uint16_t>>& morePaths) {
   MiniObject root(kRootClass);
   root.strongRef(0x0001, "MetaDictionary-1", std::move(dictionary)).strongRef(0x0002, "Header-2", std::move(header));
-  // Two paths: the class and the type definitions of the meta-dictionary.
+  // The class and the type definitions of the meta-dictionary come first,
+  // so that weak references to definitions keep tags 0 and 1.
+  std::vector<std::vector<std::uint16_t>> paths = {{0x0001, aafmodel::kClassDefinitions},
+                                                   {0x0001, aafmodel::kTypeDefinitions}};
+  paths.insert(paths.end(), morePaths.begin(), morePaths.end());
+  Bytes pids;
+  std::uint32_t entries = 0;
+  for (const std::vector<std::uint16_t>& path : paths) {
+    for (std::uint16_t pid : path) append(pids, le16(pid));
+    append(pids, le16(0));
+    entries += static_cast<std::uint32_t>(path.size() + 1);
+  }
   root.streams.emplace_back("referenced properties",
-                            concat({{0x4c}, le16(2), le32(6), le16(0x0001), le16(aafmodel::kClassDefinitions), le16(0),
-                                    le16(0x0001), le16(aafmodel::kTypeDefinitions), le16(0)}));
+                            concat({{0x4c}, le16(static_cast<std::uint16_t>(paths.size())), le32(entries), pids}));
 
   GsfOutput* sink = gsf_output_memory_new();
   GsfOutfile* file = gsf_outfile_msole_new_full(sink, 512, 64);

@@ -67,7 +67,10 @@ struct MiniObject {
 // Encodings of stored values.
 Bytes utf16z(const std::string& ascii);                    // UTF-16LE with a terminating zero
 Bytes auidBytes(const aafUID_t& id);                       // as stored
-Bytes weakReferenceTo(const aafUID_t& id);                 // a weak reference to a definition
+// A weak reference, through the path of tag, to the set element whose
+// property keyPid holds id: by default a class definition of the
+// meta-dictionary, keyed by its Identification.
+Bytes weakReferenceTo(const aafUID_t& id, std::uint16_t tag = 0, std::uint16_t keyPid = 0x0005);
 Bytes le16(std::uint16_t value);
 Bytes le32(std::uint32_t value);
 Bytes concat(std::initializer_list<Bytes> parts);
@@ -85,8 +88,10 @@ MiniObject metaDictionary(std::vector<MiniObject> classes, std::vector<MiniObjec
 
 // The bytes of an AAF file (512-byte sectors) whose root holds the
 // meta-dictionary and the header, with a "referenced properties" table of
-// the meta-dictionary's two sets.
-Bytes writeAafFile(MiniObject metaDictionary, MiniObject header);
+// the meta-dictionary's two sets (tags 0 and 1) and then morePaths (tags 2,
+// 3, ...), each a list of pids from the root without its terminating zero.
+Bytes writeAafFile(MiniObject metaDictionary, MiniObject header,
+                   const std::vector<std::vector<std::uint16_t>>& morePaths = {});
 
 // The first directory entry with that name in such a file, for edits of
 // its links; throws when there is none.
