@@ -1,5 +1,5 @@
-// What the bound tests share: the built-in class and type ids their files
-// use, files shaped around one hostile part, and reading such a file whole.
+// What the bound tests share: files shaped around one hostile part, and
+// reading such a file whole.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,26 +13,6 @@
 #include "WholeRead.h"
 
 namespace robustness {
-
-namespace builtin {
-constexpr aafUID_t kInterchangeObject = aafmodel::auid("0d010101-0101-0100-060e-2b3402060101");
-constexpr aafUID_t kHeader = aafmodel::auid("0d010101-0101-2f00-060e-2b3402060101");
-constexpr aafUID_t kContentStorage = aafmodel::auid("0d010101-0101-1800-060e-2b3402060101");
-constexpr aafUID_t kSequence = aafmodel::auid("0d010101-0101-0f00-060e-2b3402060101");
-constexpr aafUID_t kPulldown = aafmodel::auid("0d010101-0101-0c00-060e-2b3402060101");
-constexpr aafUID_t kUInt8 = aafmodel::auid("01010100-0000-0000-060e-2b3401040101");
-constexpr aafUID_t kUInt32 = aafmodel::auid("01010300-0000-0000-060e-2b3401040101");
-constexpr aafUID_t kString = aafmodel::auid("01100200-0000-0000-060e-2b3401040101");
-constexpr aafUID_t kIndirect = aafmodel::auid("04100300-0000-0000-060e-2b3401040101");
-
-// Pids of the built-in properties the files use.
-constexpr std::uint16_t kPidHeaderContent = 0x3b03;
-constexpr std::uint16_t kPidContentMobs = 0x1901;
-constexpr std::uint16_t kPidMobID = 0x4401;
-constexpr std::uint16_t kPidSequenceComponents = 0x1001;
-constexpr std::uint16_t kPidComponentAttributes = 0x0205;
-constexpr std::uint16_t kPidPulldownInputSegment = 0x0d01;
-}  // namespace builtin
 
 // The pid of the property that files made by withHostileProperty add to
 // the Header.

@@ -12,11 +12,50 @@
 #include <vector>
 
 #include "AAFTypes.h"
+#include "Auid.h"
 #include "DiskLayout.h"
 
 namespace robustness {
 
 using Bytes = std::vector<std::uint8_t>;
+
+// The ids and pids of the built-in model that the files written here use.
+namespace builtin {
+constexpr aafUID_t kInterchangeObject = aafmodel::auid("0d010101-0101-0100-060e-2b3402060101");
+constexpr aafUID_t kHeader = aafmodel::auid("0d010101-0101-2f00-060e-2b3402060101");
+constexpr aafUID_t kContentStorage = aafmodel::auid("0d010101-0101-1800-060e-2b3402060101");
+constexpr aafUID_t kDictionary = aafmodel::auid("0d010101-0101-2200-060e-2b3402060101");
+constexpr aafUID_t kDataDefinition = aafmodel::auid("0d010101-0101-1b00-060e-2b3402060101");
+constexpr aafUID_t kCompositionMob = aafmodel::auid("0d010101-0101-3500-060e-2b3402060101");
+constexpr aafUID_t kMobSlot = aafmodel::auid("0d010101-0101-3800-060e-2b3402060101");
+constexpr aafUID_t kTimelineMobSlot = aafmodel::auid("0d010101-0101-3b00-060e-2b3402060101");
+constexpr aafUID_t kSequence = aafmodel::auid("0d010101-0101-0f00-060e-2b3402060101");
+constexpr aafUID_t kPulldown = aafmodel::auid("0d010101-0101-0c00-060e-2b3402060101");
+constexpr aafUID_t kUInt8 = aafmodel::auid("01010100-0000-0000-060e-2b3401040101");
+constexpr aafUID_t kUInt32 = aafmodel::auid("01010300-0000-0000-060e-2b3401040101");
+constexpr aafUID_t kString = aafmodel::auid("01100200-0000-0000-060e-2b3401040101");
+constexpr aafUID_t kIndirect = aafmodel::auid("04100300-0000-0000-060e-2b3401040101");
+
+constexpr std::uint16_t kPidHeaderContent = 0x3b03;
+constexpr std::uint16_t kPidHeaderDictionary = 0x3b04;
+constexpr std::uint16_t kPidContentMobs = 0x1901;
+constexpr std::uint16_t kPidDataDefinitions = 0x2605;
+constexpr std::uint16_t kPidDefinitionIdentification = 0x1b01;
+constexpr std::uint16_t kPidDefinitionName = 0x1b02;
+constexpr std::uint16_t kPidMobID = 0x4401;
+constexpr std::uint16_t kPidMobName = 0x4402;
+constexpr std::uint16_t kPidMobSlots = 0x4403;
+constexpr std::uint16_t kPidSlotId = 0x4801;
+constexpr std::uint16_t kPidSlotName = 0x4802;
+constexpr std::uint16_t kPidSlotSegment = 0x4803;
+constexpr std::uint16_t kPidPhysicalTrackNumber = 0x4804;
+constexpr std::uint16_t kPidEditRate = 0x4b01;
+constexpr std::uint16_t kPidOrigin = 0x4b02;
+constexpr std::uint16_t kPidComponentDataDefinition = 0x0201;
+constexpr std::uint16_t kPidComponentAttributes = 0x0205;
+constexpr std::uint16_t kPidSequenceComponents = 0x1001;
+constexpr std::uint16_t kPidPulldownInputSegment = 0x0d01;
+}  // namespace builtin
 
 // Stored forms of the entries of a "properties" stream.
 enum class Form : std::uint16_t {
