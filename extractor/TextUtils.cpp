@@ -122,3 +122,14 @@ std::string ansiFromWide(const unsigned short* text) {
   if (!text) return std::string();
   return utf16ToUtf8(text, wideLength(text));
 }
+
+WideText wideFromUtf16le(const char* bytes, size_t size) {
+  WideText units;
+  units.reserve(size / 2);
+  for (size_t i = 0; i + 1 < size; i += 2) {
+    const auto low = static_cast<unsigned char>(bytes[i]);
+    const auto high = static_cast<unsigned char>(bytes[i + 1]);
+    units.push_back(static_cast<unsigned short>(low | (high << 8)));
+  }
+  return units;
+}

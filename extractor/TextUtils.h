@@ -51,3 +51,7 @@ unsigned short* wideAppendAnsi(unsigned short* destination, const char* text);
 // Whole-text conversions into owned strings.
 WideText wideFromAnsi(const char* text);
 std::string ansiFromWide(const unsigned short* text);
+
+// The units of size bytes of UTF-16LE, as the document holds them; an odd
+// last byte is left out.
+WideText wideFromUtf16le(const char* bytes, size_t size);

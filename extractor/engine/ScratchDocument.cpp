@@ -15,12 +15,5 @@ ScratchDocument::~ScratchDocument() {
 
 WideText ScratchDocument::text() {
   std::fflush(file_);
-  WideText units;
-  units.reserve(size_ / 2);
-  for (size_t i = 0; i + 1 < size_; i += 2) {
-    const auto low = static_cast<unsigned char>(bytes_[i]);
-    const auto high = static_cast<unsigned char>(bytes_[i + 1]);
-    units.push_back(static_cast<unsigned short>(low | (high << 8)));
-  }
-  return units;
+  return wideFromUtf16le(bytes_, size_);
 }

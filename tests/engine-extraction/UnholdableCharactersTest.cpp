@@ -10,6 +10,7 @@
 #include "ComposedAaf.h"
 #include "Compositions.h"
 #include "DescriptionPieces.h"
+#include "DocumentEscaping.h"
 #include "ExtractionCase.h"
 
 namespace {
@@ -39,23 +40,11 @@ std::string description() {
                         compositionOf("Unholdable", {slot})});
 }
 
-// Whether every UTF-16 unit of the document (after its byte-order mark) is
-// a character XML can hold, surrogates only in pairs.
+// Whether every character of the document (after its byte-order mark) is
+// one XML can hold, surrogates only in pairs.
 bool holdsOnlyXmlCharacters(const std::string& bytes) {
-  std::vector<unsigned> units;
-  for (size_t i = 2; i + 1 < bytes.size(); i += 2) {
-    units.push_back(static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1]) << 8);
-  }
-  for (size_t i = 0; i < units.size(); ++i) {
-    const unsigned unit = units[i];
-    if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
-      ++i;
-      continue;
-    }
-    const bool control = unit < 0x20 && unit != 0x09 && unit != 0x0A && unit != 0x0D;
-    if (control || (unit >= 0xD800 && unit <= 0xDFFF) || unit == 0xFFFE || unit == 0xFFFF) return false;
-  }
-  return true;
+  const WideText units = bytes.size() < 2 ? WideText() : wideFromUtf16le(bytes.data() + 2, bytes.size() - 2);
+  return xmlCharactersOnly(units) == units;
 }
 
 class UnholdableCharacters : public ::testing::Test {

@@ -44,12 +44,7 @@ void removeFiles() {
 WideText documentUnits() {
   std::ifstream file(documentPath(), std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  WideText units;
-  for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
-    units.push_back(static_cast<unsigned short>(static_cast<unsigned char>(bytes[i]) |
-                                                static_cast<unsigned char>(bytes[i + 1]) << 8));
-  }
-  return units;
+  return bytes.size() < 2 ? WideText() : wideFromUtf16le(bytes.data() + 2, bytes.size() - 2);
 }
 
 }  // namespace

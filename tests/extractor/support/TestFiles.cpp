@@ -67,11 +67,7 @@ std::string utf16le(const std::string& utf8) {
 }
 
 std::string fromUtf16le(const std::string& bytes) {
-  WideText units;
-  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
-    units.push_back(static_cast<unsigned short>(static_cast<unsigned char>(bytes[i]) |
-                                                (static_cast<unsigned char>(bytes[i + 1]) << 8)));
-  }
+  const WideText units = wideFromUtf16le(bytes.data(), bytes.size());
   return utf16ToUtf8(units.data(), units.size());
 }
 
